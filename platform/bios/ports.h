@@ -1,0 +1,18 @@
+// The I/O ports the suite programs: the timer (40h-43h) and speaker gate (61h), the CRT
+// controller (3D4h/3D5h, start address for the screen shake) and the printer port LPT1.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace bios {
+
+void OutPort(uint16_t port, uint8_t value);
+uint8_t InPort(uint16_t port);
+
+// LPT1: no printer is ever ready here.
+constexpr uint8_t kPrinterNotReady = 0x08;
+uint8_t PrinterStatus();
+bool PrinterWrite(const std::string& bytes);
+
+}  // namespace bios
