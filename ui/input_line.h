@@ -1,0 +1,49 @@
+// The one-line text editor: insert and overwrite with an XOR caret, characters filtered by
+// ValidChar, Tab and the arrows move the focus between siblings. Enter and Esc pass on, so the
+// window around it turns them into cmOK and cmCancel.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/view.h"
+
+class InputLine : public View {
+ public:
+  // 8 * maxLen + 8 wide, 16 high; selectable and click-select; maxLen 1 to 255.
+  InputLine(int x, int y, int maxLen);
+
+  void HandleEvent(InputEvent& event) override;
+  void Show() override;  // the field when not visible, then the text from 0
+  void Draw() override;  // the sunken field, no text
+  // The record is a string of MaxLen + 1 bytes, length byte first.
+  void SetData(const void* record) override;
+  void GetData(void* record) override;
+  uint16_t DataSize() override { return uint16_t(MaxLen + 1); }
+  void Select() override;
+  void Unselect() override;
+
+  // Redraws the text from character pos to the end of the field.
+  virtual void DrawTextFrom(int pos);
+  virtual void ToggleCaret();
+  virtual void HideCaret();
+  virtual void ShowCaret();
+  virtual void SetCursorPos(int pos);
+  // True for codes 32 to 255; derived lines refuse characters or change the key here.
+  virtual bool ValidChar(uint16_t& key);
+
+  // Replaces the text (cut to MaxLen) without drawing; the caret moves to the end when it
+  // would lie past it.
+  void SetText(const std::string& text);
+
+  uint16_t MaxLen;
+  uint16_t CursorPos = 0;
+  std::string Text;  // at most MaxLen characters
+  bool InsertMode = true;
+  bool CaretShown = false;
+  uint8_t CaretColour;  // ShadeTable[1]
+};
+
+// Select the next (previous) selectable sibling of `view`, wrapping round the owner's children.
+void FocusNextSibling(View* view);
+void FocusPrevSibling(View* view);
