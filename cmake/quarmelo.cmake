@@ -53,3 +53,35 @@ function(quarmelo_program name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
 endfunction()
+
+# quarmelo_text_data(TARGET FILE...): text files kept in UTF-8 in the repository reach build/bin
+# in code page 437, as the programs read them.
+function(quarmelo_text_data target)
+  set(outs)
+  foreach(f ${ARGN})
+    get_filename_component(name ${f} NAME)
+    set(out ${QUARMELO_BIN}/${name})
+    add_custom_command(OUTPUT ${out}
+      COMMAND iconv -f UTF-8 -t CP437 ${CMAKE_CURRENT_SOURCE_DIR}/${f} -o ${out}
+      DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${f}
+      COMMENT "cp437 ${name}" VERBATIM)
+    list(APPEND outs ${out})
+  endforeach()
+  add_custom_target(${target}_text_data ALL DEPENDS ${outs})
+  add_dependencies(${target} ${target}_text_data)
+endfunction()
+
+# quarmelo_binary_data(TARGET FILE...): files copied to build/bin as they are.
+function(quarmelo_binary_data target)
+  set(outs)
+  foreach(f ${ARGN})
+    get_filename_component(name ${f} NAME)
+    set(out ${QUARMELO_BIN}/${name})
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${f} ${out}
+      DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${f} VERBATIM)
+    list(APPEND outs ${out})
+  endforeach()
+  add_custom_target(${target}_binary_data ALL DEPENDS ${outs})
+  add_dependencies(${target} ${target}_binary_data)
+endfunction()
