@@ -21,6 +21,12 @@ int VisualPage();
 // RGB (8 bits a channel) of the 16 colour indices as the hardware shows them now.
 std::array<std::array<uint8_t, 3>, 16> ShownColors();
 
+// The shown picture (visual page through the palette, from the display start) as 0xFFRRGGBB,
+// Width() x Height() values; what backends present and PNG dumps write.
+void ShownRgb32(uint32_t* out);
+// The same for any page, without the display start.
+void PageRgb32(int page, uint32_t* out);
+
 // Bumped on every change of what is shown: pixels of the visual page, the visual page itself,
 // the palette, the display start. Backends present only when it moved.
 uint64_t ShownSerial();

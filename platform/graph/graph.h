@@ -115,6 +115,9 @@ int TextHeight(const std::string& text);
 // Image blocks: 16-bit width - 1, 16-bit height - 1, then for each row four plane rows of
 // (width - 1) / 8 + 1 bytes (leftmost pixel in the most significant bit), then 2 bytes.
 // ImageSize gives the true size (no 64 KB cap).
+// kImagePlaneOrder[k] is the colour bit (0 blue, 1 green, 2 red, 3 intensity) held by the k-th
+// plane row of each pixel row; image collection files follow the same order.
+constexpr int kImagePlaneOrder[4] = {0, 1, 2, 3};
 uint32_t ImageSize(int x1, int y1, int x2, int y2);
 void GetImage(int x1, int y1, int x2, int y2, void* block);
 void PutImage(int x, int y, const void* block, int mode);

@@ -1,0 +1,189 @@
+// Text: the 8 x 8 bitmap font, the stroked fonts, justification and the log of texts drawn.
+#include <algorithm>
+
+#include "platform/graph/graph.h"
+#include "platform/graph/graph_state.h"
+#include "platform/graph/text_metrics.h"
+
+namespace gfx::text {
+
+namespace {
+using namespace fontdata;
+constexpr StrokeMetrics kStroke[] = {
+    {TriplexFont, &kTriplex, 1200, -12, 16},
+    {SmallFont, &kSmall, 500, -12, 16},
+    {SansSerifFont, &kSimplex, 1200, -12, 16},
+    {GothicFont, &kGothic, 1200, -12, 16},
+    {ScriptFont, &kScript, 1200, -12, 21},
+    {SimplexFont, &kSimplex, 1200, -12, 16},
+    {TriplexScrFont, &kScript, 1200, -12, 21},
+    {ComplexFont, &kTriplex, 1200, -12, 16},
+    {EuropeanFont, &kTriplex, 1200, -12, 16},
+    {BoldFont, &kBold, 1200, -12, 16},
+};
+constexpr int kSizePermille[11] = {1000, 600, 667, 750, 1000, 1333, 1667, 2000, 2667, 3000, 3333};
+
+int BitmapSize(int size) { return std::clamp(size, 1, 10); }
+
+int Round16(int64_t v) { return static_cast<int>((v + 32768) >> 16); }
+}  // namespace
+
+const StrokeMetrics* StrokeFont(int font) {
+  for (const auto& m : kStroke)
+    if (m.font == font) return &m;
+  return nullptr;
+}
+
+int SizePermille(int size) { return kSizePermille[std::clamp(size, 0, 10)]; }
+
+int32_t Scale16(const StrokeMetrics& m, int size) {
+  return static_cast<int32_t>((int64_t{m.basePermille} * SizePermille(size) * 65536 + 500000) / 1000000);
+}
+
+int Width(int font, int size, const std::string& text) {
+  const StrokeMetrics* m = StrokeFont(font);
+  if (!m) return 8 * BitmapSize(size) * static_cast<int>(text.size());
+  int64_t units = 0;
+  for (unsigned char c : text) units += m->data->glyphs[c].right - m->data->glyphs[c].left;
+  return Round16(units * Scale16(*m, size));
+}
+
+int Height(int font, int size) {
+  const StrokeMetrics* m = StrokeFont(font);
+  if (!m) return 8 * BitmapSize(size);
+  return Round16(int64_t{m->bottom - m->top} * Scale16(*m, size));
+}
+
+void BoxOrigin(int w, int h, int direction, int horiz, int vert, int x, int y, int& bx, int& by) {
+  // On screen the box is w x h, or h x w for vertical text.
+  const int sw = direction == VertDir ? h : w, sh = direction == VertDir ? w : h;
+  bx = horiz == CenterText ? x - sw / 2 : horiz == RightText ? x - sw : x;
+  by = vert == CenterText ? y - sh / 2 : vert == BottomText ? y - sh : y;
+}
+
+}  // namespace gfx::text
+
+using namespace gfx::detail;
+namespace text = gfx::text;
+
+namespace {
+
+// Maps text-box coordinates (u along the text, v downward) to the screen.
+struct Frame {
+  int bx, by, w;
+  bool vertical;
+  int X(int u, int v) const { return vertical ? bx + v : bx + u; }
+  int Y(int u, int v) const { return vertical ? by + w - 1 - u : by + v; }
+};
+
+void DrawBitmap(const Frame& f, int size, const std::string& s, uint8_t color) {
+  size = std::clamp(size, 1, 10);
+  const int step = 8 * size;
+  int u0 = 0;
+  for (unsigned char c : s) {
+    const uint8_t* rows = gfx::fontdata::kBitmap[c];
+    for (int r = 0; r < 8; ++r) {
+      uint8_t bits = rows[r];
+      for (int b = 0; bits; ++b, bits <<= 1) {
+        if (!(bits & 0x80)) continue;
+        for (int dv = 0; dv < size; ++dv)
+          for (int du = 0; du < size; ++du) {
+            int u = u0 + b * size + du, v = r * size + dv;
+            Plot(f.X(u, v), f.Y(u, v), color);
+          }
+      }
+    }
+    u0 += step;
+  }
+}
+
+void DrawStroked(const Frame& f, const text::StrokeMetrics& m, int size, const std::string& s,
+                 uint8_t color) {
+  const int64_t k = text::Scale16(m, size);
+  auto px = [k](int64_t units) { return static_cast<int>((units * k + 32768) >> 16); };
+  int64_t pen = 0;
+  for (unsigned char c : s) {
+    const auto& g = m.data->glyphs[c];
+    const int8_t* p = m.data->points + 2 * g.start;
+    bool down = false;
+    int lu = 0, lv = 0;
+    for (int i = 0; i < g.count; ++i, p += 2) {
+      if (p[0] == -128) {
+        down = false;
+        continue;
+      }
+      int u = px(pen + p[0] - g.left), v = px(p[1] - m.top);
+      if (down) {
+        LineAbs(f.X(lu, lv), f.Y(lu, lv), f.X(u, v), f.Y(u, v), 0xFFFF, false, color);
+      } else if (i + 1 == g.count || p[2] == -128) {
+        Plot(f.X(u, v), f.Y(u, v), color);  // a stroke of one point
+      }
+      lu = u;
+      lv = v;
+      down = true;
+    }
+    pen += g.right - g.left;
+  }
+}
+
+bool LogOn() {
+  const State& s = S();
+  return s.logForced < 0 ? s.logAuto : s.logForced == 1;
+}
+
+}  // namespace
+
+void SetTextStyle(int font, int direction, int size) {
+  State& s = S();
+  if (font != DefaultFont && !text::StrokeFont(font)) {
+    s.result = grError;
+    font = DefaultFont;
+  }
+  s.text.Font = font;
+  s.text.Direction = direction == VertDir ? VertDir : HorizDir;
+  s.text.CharSize = std::clamp(size, 0, 10);
+}
+
+void SetTextJustify(int horiz, int vert) {
+  State& s = S();
+  if (horiz < LeftText || horiz > RightText || vert < BottomText || vert > TopText) {
+    s.result = grError;
+    return;
+  }
+  s.text.Horiz = horiz;
+  s.text.Vert = vert;
+}
+
+void GetTextSettings(TextSettingsType& ts) { ts = S().text; }
+
+int TextWidth(const std::string& s) { return text::Width(S().text.Font, S().text.CharSize, s); }
+int TextHeight(const std::string&) { return text::Height(S().text.Font, S().text.CharSize); }
+
+void OutTextXY(int x, int y, const std::string& str) {
+  State& s = S();
+  if (!s.active) {
+    s.result = grNoInitGraph;
+    return;
+  }
+  const TextSettingsType& t = s.text;
+  const int w = TextWidth(str), h = TextHeight(str);
+  int bx, by;
+  text::BoxOrigin(w, h, t.Direction, t.Horiz, t.Vert, x + s.vx1, y + s.vy1, bx, by);
+  Frame f{bx, by, w, t.Direction == VertDir};
+  const uint8_t color = static_cast<uint8_t>(s.color & 15);
+  if (const text::StrokeMetrics* m = text::StrokeFont(t.Font))
+    DrawStroked(f, *m, t.CharSize, str, color);
+  else
+    DrawBitmap(f, t.CharSize, str, color);
+  if (LogOn())
+    s.log.push_back({str, bx, by, x + s.vx1, y + s.vy1, s.color, t.Font, t.CharSize, t.Direction,
+                     t.Horiz, t.Vert, s.activePage});
+  Touch();
+}
+
+void OutText(const std::string& str) {
+  State& s = S();
+  OutTextXY(s.cpx, s.cpy, str);
+  if (s.text.Direction == HorizDir && s.text.Horiz == LeftText) s.cpx += TextWidth(str);
+  if (s.text.Direction == VertDir && s.text.Vert == BottomText) s.cpy -= TextWidth(str);
+}
