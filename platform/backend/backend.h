@@ -29,6 +29,9 @@ class Backend {
 
   // The speaker: a square wave of hz, 0 = silence.
   virtual void Tone(unsigned hz) = 0;
+
+  // BIOS ticks since midnight when the clock started (the headless backend gives a fixed one).
+  virtual uint32_t StartTicks();
 };
 
 // The backend in use, made at first use from QUARMELO_BACKEND ("sdl", the default, or

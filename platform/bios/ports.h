@@ -4,11 +4,20 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace bios {
 
 void OutPort(uint16_t port, uint8_t value);
 uint8_t InPort(uint16_t port);
+
+// Every OutPort in order (the most recent ones), for tests of what a routine programs.
+struct PortWrite {
+  uint16_t port;
+  uint8_t value;
+};
+const std::vector<PortWrite>& PortLog();
+void ClearPortLog();
 
 // LPT1: no printer is ever ready here.
 constexpr uint8_t kPrinterNotReady = 0x08;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class HeadlessBackend : public Backend {
   uint64_t NowMicros() override;
   void SleepMs(int ms) override;
   void Tone(unsigned hz) override;
+  uint32_t StartTicks() override;  // a fixed 9 o'clock, so runs repeat exactly
 
   // Script: appended steps run one per poll (a Wait holds the script until the virtual clock
   // passed it). When the script is spent and the program keeps polling, Alt-X is sent a few
@@ -49,6 +51,10 @@ class HeadlessBackend : public Backend {
   };
   const std::vector<ToneRecord>& Tones() const;
   int Presents() const;  // how many times the shown page was pushed
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
 };
 
 // The headless backend, installing it when another one is in use.

@@ -1,0 +1,80 @@
+// The real window: SDL2's window surface (no renderer, so no GPU driver gets loaded), our own
+// whole-factor nearest-neighbour scaling, the pointer drawn on top, the speaker on the sound card.
+#pragma once
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "platform/backend/backend.h"
+
+namespace platform {
+
+// Where the picture sits in a window: scaled by a whole factor, letterboxed, 4:3 (so the
+// 350-line mode is stretched to 480 * scale rows).
+struct Layout {
+  int scale, offX, offY, outW, outH;
+};
+Layout ComputeLayout(int winW, int winH, int logW, int logH);
+// A window position as a logical pixel, clamped to the picture.
+void WindowToLogical(const Layout& l, int logW, int logH, int wx, int wy, int& x, int& y);
+
+// SDL key and text events as BIOS key words. Control and extended keys come from key events,
+// printable characters from text events only, so a key never arrives twice. Alt is the left
+// Alt only (the right one is AltGr and types text); the letter X11 types after Alt + letter
+// is swallowed.
+class KeyTranslator {
+ public:
+  void Key(const SDL_KeyboardEvent& e, std::vector<uint16_t>& out);
+  void Text(const char* utf8, std::vector<uint16_t>& out);
+
+ private:
+  char swallow_ = 0;
+};
+
+class SdlBackend : public Backend {
+ public:
+  SdlBackend();
+  ~SdlBackend() override;
+  const char* Name() const override { return "sdl"; }
+  bool OpenDisplay(int width, int height) override;
+  void CloseDisplay() override;
+  void Poll(int waitMs) override;
+  uint64_t NowMicros() override;
+  void SleepMs(int ms) override;
+  void Tone(unsigned hz) override;
+
+ private:
+  void Handle(const SDL_Event& e);
+  void Present(bool force);
+  void Render();
+  void CloseAudioWhenSilent();
+  static void AudioCallback(void* self, Uint8* stream, int len);
+
+  std::chrono::steady_clock::time_point start_;
+  SDL_Window* window_ = nullptr;
+  int width_ = 640, height_ = 480;
+  bool full_ = true;        // the whole window must be redrawn (letterbox included)
+  bool pending_ = false;    // something changed but the last present was too recent
+  uint64_t shownSerial_ = ~0ull;
+  uint64_t lastPresent_ = 0;
+  uint64_t frameMicros_ = 16667;
+  uint64_t pointerKey_ = 0;
+  uint64_t closeAt_ = 0;
+  KeyTranslator keys_;
+  std::vector<uint8_t> frame_;
+  std::vector<uint32_t> row_;
+
+  bool soundOff_ = false;
+  bool audioFailed_ = false;
+  SDL_AudioDeviceID audio_ = 0;
+  int audioRate_ = 44100;
+  std::atomic<unsigned> hz_{0};
+  double phase_ = 0;
+  uint64_t silentSince_ = 0;
+};
+
+}  // namespace platform

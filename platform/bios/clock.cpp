@@ -1,0 +1,24 @@
+#include "platform/bios/clock.h"
+
+#include "platform/backend/backend.h"
+
+namespace bios {
+
+namespace {
+// The PC timer: 1,193,182 Hz divided by 65,536.
+constexpr uint64_t kTimerHz = 1193182;
+}  // namespace
+
+uint32_t Ticks() {
+  platform::Backend& b = platform::CurrentBackend();
+  uint64_t us = b.NowMicros();
+  return b.StartTicks() + uint32_t(us * kTimerHz / (65536ull * 1000000ull));
+}
+
+void Sleep(int ms) {
+  if (ms > 0) platform::CurrentBackend().SleepMs(ms);
+}
+
+void IdleWait() { platform::CurrentBackend().Poll(55); }
+
+}  // namespace bios

@@ -1,0 +1,105 @@
+#include "platform/process.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace process {
+
+namespace {
+
+std::vector<std::function<void()>>& Procs() {
+  static std::vector<std::function<void()>> procs;
+  return procs;
+}
+
+bool installed = false;
+
+void OnTerminate() {
+  RunExitProcs();
+  std::fputs("Runtime error 217: uncaught exception\n", stderr);
+  std::_Exit(217);
+}
+
+// Interrupt and termination requests close graphics too, then end as the signal would.
+void OnSignal(int sig) {
+  RunExitProcs();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void Install() {
+  if (installed) return;
+  installed = true;
+  std::atexit(RunExitProcs);
+  std::set_terminate(OnTerminate);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    if (std::signal(sig, OnSignal) == SIG_IGN) std::signal(sig, SIG_IGN);
+  }
+}
+
+}  // namespace
+
+void AddExitProc(std::function<void()> proc) {
+  Install();
+  Procs().push_back(std::move(proc));
+}
+
+void RunExitProcs() {
+  // Each procedure is taken off before it runs, so one that ends the process again (or adds
+  // another) never runs twice.
+  auto& procs = Procs();
+  while (!procs.empty()) {
+    std::function<void()> p = std::move(procs.back());
+    procs.pop_back();
+    if (p) p();
+  }
+}
+
+void RunError(int code, const std::string& message) {
+  RunExitProcs();
+  std::fflush(stdout);
+  std::string text = "Runtime error " + std::to_string(code);
+  if (!message.empty()) text += ": " + cp437::ToUtf8(message);
+  std::fprintf(stderr, "%s\n", text.c_str());
+  std::exit(code & 0xFF ? code & 0xFF : 1);
+}
+
+void WriteOut(const std::string& cp437) {
+  std::string u = cp437::ToUtf8(cp437);
+  std::fwrite(u.data(), 1, u.size(), stdout);
+  std::fflush(stdout);
+}
+
+void WriteLnOut(const std::string& cp437) { WriteOut(cp437 + "\n"); }
+
+uint64_t LargestFreeBlock() {
+  // What the system could still give: the memory available now, within the process's limits.
+  uint64_t avail = 0;
+  std::ifstream in("/proc/meminfo");
+  std::string key;
+  uint64_t value;
+  std::string unit;
+  while (in >> key >> value) {
+    std::getline(in, unit);
+    if (key == "MemAvailable:") {
+      avail = value * 1024;
+      break;
+    }
+  }
+  for (int res : {RLIMIT_AS, RLIMIT_DATA}) {
+    struct rlimit rl;
+    if (getrlimit(res, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY && uint64_t(rl.rlim_cur) < avail)
+      avail = rl.rlim_cur;
+  }
+  return avail;
+}
+
+}  // namespace process
