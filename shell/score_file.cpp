@@ -1,0 +1,317 @@
+#include "shell/score_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/dos/dos.h"
+#include "platform/process.h"
+
+namespace {
+
+void PutString(const std::string& s, size_t capacity, uint8_t* out) {
+  size_t n = std::min(s.size(), capacity);
+  out[0] = uint8_t(n);
+  std::memset(out + 1, 0, capacity);
+  std::memcpy(out + 1, s.data(), n);
+}
+
+std::string GetString(const uint8_t* in, size_t capacity) {
+  size_t n = std::min<size_t>(in[0], capacity);
+  return std::string(reinterpret_cast<const char*>(in + 1), n);
+}
+
+void PutInt16(int16_t v, uint8_t* out) {
+  uint16_t u = uint16_t(v);
+  out[0] = uint8_t(u & 0xFF);
+  out[1] = uint8_t(u >> 8);
+}
+
+int16_t GetInt16(const uint8_t* in) { return int16_t(uint16_t(in[0] | in[1] << 8)); }
+
+bool FieldIs(const uint8_t* field, size_t capacity, const std::string& s) {
+  size_t n = std::min(s.size(), capacity);
+  return field[0] == n && std::memcmp(field + 1, s.data(), n) == 0;
+}
+
+// A failure after the file was opened is a real I/O error: the program stops.
+void Check(uint16_t error) {
+  if (error) process::RunError(error, "score file");
+}
+
+// An open score file, closed (and unlocked) when it goes out of scope.
+class ScoreFile {
+ public:
+  ~ScoreFile() {
+    if (handle_) {
+      if (locked_) dos::Unlock(handle_);
+      uint16_t e = dos::Close(handle_);
+      handle_ = 0;
+      Check(e);
+    }
+  }
+
+  // Opens the file for reading and writing; a file shorter than a pupil record counts as
+  // missing. Returns the DOS error of the open.
+  uint16_t Open(const std::string& code, bool lock) {
+    if (!ValidPupilCode(code.substr(0, kPupilCodeLen))) return dos::kPathNotFound;
+    uint16_t e = dos::Open(ScoreFileName(code), dos::kReadWrite, handle_);
+    if (e) {
+      handle_ = 0;
+      return e;
+    }
+    if (lock) {
+      Check(dos::Lock(handle_));
+      locked_ = true;
+    }
+    uint32_t end = 0;
+    Check(dos::Seek(handle_, 0, dos::kFromEnd, end));
+    size_ = end;
+    if (size_ < kPupilRecordSize) {
+      Close();
+      return dos::kFileNotFound;
+    }
+    Seek(0);
+    return 0;
+  }
+
+  void Close() {
+    if (!handle_) return;
+    if (locked_) dos::Unlock(handle_);
+    locked_ = false;
+    uint16_t e = dos::Close(handle_);
+    handle_ = 0;
+    Check(e);
+  }
+
+  uint32_t Size() const { return size_; }
+  // Whole results only: a torn last record is not one.
+  uint32_t Count() const { return (size_ - kPupilRecordSize) / kScoreRecordSize; }
+
+  void Seek(uint32_t pos) {
+    uint32_t got = 0;
+    Check(dos::Seek(handle_, pos, dos::kFromStart, got));
+  }
+
+  void ReadBlock(void* buffer, uint32_t count) {
+    uint32_t got = 0;
+    Check(dos::Read(handle_, buffer, count, got));
+    if (got != count) process::RunError(100, "score file");  // Pascal's "disk read error"
+  }
+
+  PupilRecord ReadPupil() {
+    uint8_t block[kPupilRecordSize];
+    Seek(0);
+    ReadBlock(block, kPupilRecordSize);
+    return DecodePupilRecord(block);
+  }
+
+  // Index of the result with rec's key (0-based), or -1.
+  int Find(const ScoreRecord& rec, uint8_t found[kScoreRecordSize]) {
+    uint32_t n = Count();
+    Seek(kPupilRecordSize);
+    for (uint32_t i = 0; i < n; ++i) {
+      ReadBlock(found, kScoreRecordSize);
+      if (BlockHasKey(found, rec)) return int(i);
+    }
+    return -1;
+  }
+
+  // Writes result `index` (Count() appends after the last whole result, over a torn tail).
+  // A failed write puts back the bytes that stood there before, then stops the program.
+  void WriteResult(uint32_t index, const ScoreRecord& rec) {
+    uint8_t block[kScoreRecordSize];
+    EncodeScoreRecord(rec, block);
+    uint32_t pos = kPupilRecordSize + index * kScoreRecordSize;
+    uint8_t before[kScoreRecordSize] = {};
+    uint32_t had = 0;
+    if (pos < size_) {
+      Seek(pos);
+      Check(dos::Read(handle_, before, kScoreRecordSize, had));
+    }
+    Seek(pos);
+    uint32_t written = 0;
+    uint16_t e = dos::Write(handle_, block, kScoreRecordSize, written);
+    if (e || written != kScoreRecordSize) {
+      Restore(pos, before, had);
+      process::RunError(e ? e : 101, "score file");  // 101: Pascal's "disk write error"
+    }
+    size_ = std::max(size_, pos + kScoreRecordSize);
+  }
+
+ private:
+  void Restore(uint32_t pos, const uint8_t* before, uint32_t had) {
+    uint32_t got = 0;
+    if (dos::Seek(handle_, pos, dos::kFromStart, got) != 0) return;
+    uint32_t written = 0;
+    if (had) dos::Write(handle_, before, had, written);
+    if (dos::Seek(handle_, size_, dos::kFromStart, got) == 0) dos::Truncate(handle_);
+  }
+
+  dos::Handle handle_ = 0;
+  bool locked_ = false;
+  uint32_t size_ = 0;
+};
+
+bool CodeChar(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
+  return std::strchr("!#$%&'()-@^_`{}~", c) != nullptr && c != 0;
+}
+
+}  // namespace
+
+void EncodePupilRecord(const PupilRecord& pupil, uint8_t out[kPupilRecordSize]) {
+  PutString(pupil.LastName, 20, out);
+  PutString(pupil.FirstName, 20, out + 21);
+  PutString(pupil.SchoolClass, 10, out + 42);
+}
+
+PupilRecord DecodePupilRecord(const uint8_t in[kPupilRecordSize]) {
+  return {GetString(in, 20), GetString(in + 21, 20), GetString(in + 42, 10)};
+}
+
+void EncodeScoreRecord(const ScoreRecord& rec, uint8_t out[kScoreRecordSize]) {
+  PutString(rec.ExerciseName, 8, out);
+  PutString(rec.ProgramName, 8, out + 9);
+  PutInt16(rec.Tries, out + 18);
+  PutInt16(rec.Score, out + 20);
+}
+
+ScoreRecord DecodeScoreRecord(const uint8_t in[kScoreRecordSize]) {
+  ScoreRecord rec;
+  rec.ExerciseName = GetString(in, 8);
+  rec.ProgramName = GetString(in + 9, 8);
+  rec.Tries = GetInt16(in + 18);
+  rec.Score = GetInt16(in + 20);
+  return rec;
+}
+
+bool BlockHasKey(const uint8_t block[kScoreRecordSize], const ScoreRecord& rec) {
+  return FieldIs(block, 8, rec.ExerciseName) && FieldIs(block + 9, 8, rec.ProgramName);
+}
+
+bool PlainCodeText(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return CodeChar(uint8_t(c)); });
+}
+
+bool ValidPupilCode(const std::string& code) {
+  return code.size() <= size_t(kPupilCodeLen) && PlainCodeText(code);
+}
+
+std::string ScoreFileName(const std::string& code) {
+  return code.substr(0, kPupilCodeLen) + ".sco";
+}
+
+bool ScoreFileExists(const std::string& code) {
+  std::string cut = code.substr(0, kPupilCodeLen);
+  if (!ValidPupilCode(cut)) return false;
+  dos::Handle h = 0;
+  if (dos::Open(ScoreFileName(cut), dos::kRead, h) != 0) return false;
+  uint32_t end = 0;
+  bool ok = dos::Seek(h, 0, dos::kFromEnd, end) == 0 && end >= kPupilRecordSize;
+  dos::Close(h);
+  return ok;
+}
+
+bool CreateScoreFile(const std::string& code, const PupilRecord& pupil) {
+  std::string cut = code.substr(0, kPupilCodeLen);
+  if (!ValidPupilCode(cut)) return false;
+  dos::Handle h = 0;
+  if (dos::Create(ScoreFileName(cut), h) != 0) return false;
+  uint8_t block[kPupilRecordSize];
+  EncodePupilRecord(pupil, block);
+  uint32_t written = 0;
+  uint16_t e = dos::Write(h, block, kPupilRecordSize, written);
+  uint16_t c = dos::Close(h);
+  // A disk that takes the name but not the bytes (full, removed) is a creation that failed.
+  if (e || written != kPupilRecordSize || c) {
+    dos::Erase(ScoreFileName(cut));
+    return false;
+  }
+  return true;
+}
+
+void ReadPupilRecord(const std::string& code, PupilRecord& pupil) {
+  ScoreFile file;
+  if (file.Open(code, false) != 0) {
+    pupil = PupilRecord{};
+    return;
+  }
+  pupil = file.ReadPupil();
+}
+
+void ReadScoreRecord(const std::string& code, ScoreRecord& rec, PupilRecord& pupil) {
+  rec.Tries = 0;
+  rec.Score = 0;
+  ScoreFile file;
+  if (file.Open(code, true) != 0) return;
+  pupil = file.ReadPupil();
+  uint8_t block[kScoreRecordSize];
+  if (file.Find(rec, block) >= 0) {
+    ScoreRecord found = DecodeScoreRecord(block);
+    rec.Tries = found.Tries;
+    rec.Score = found.Score;
+  }
+}
+
+int16_t UpdateScoreRecord(const std::string& code, const ScoreRecord& key,
+                          const std::function<ScoreRecord(const ScoreRecord& stored)>& choose,
+                          ScoreRecord* written) {
+  ScoreFile file;
+  if (uint16_t e = file.Open(code, true)) return int16_t(e);
+  ScoreRecord stored = key;
+  stored.Tries = 0;
+  stored.Score = 0;
+  uint8_t block[kScoreRecordSize];
+  int index = file.Find(key, block);
+  if (index >= 0) {
+    ScoreRecord found = DecodeScoreRecord(block);
+    stored.Tries = found.Tries;
+    stored.Score = found.Score;
+  }
+  ScoreRecord out = choose(stored);
+  // The slot is the key's: a changed key would make a second result of the same name.
+  out.ExerciseName = key.ExerciseName;
+  out.ProgramName = key.ProgramName;
+  file.WriteResult(index >= 0 ? uint32_t(index) : file.Count(), out);
+  file.Close();
+  if (written) *written = out;
+  return 0;
+}
+
+int16_t WriteScoreRecord(const std::string& code, const ScoreRecord& rec) {
+  return UpdateScoreRecord(code, rec, [&](const ScoreRecord&) { return rec; });
+}
+
+bool ReadAllScoreRecords(const std::string& code, PupilRecord& pupil,
+                         std::vector<ScoreRecord>& records) {
+  records.clear();
+  ScoreFile file;
+  if (file.Open(code, true) != 0) return false;
+  pupil = file.ReadPupil();
+  uint32_t n = file.Count();
+  records.reserve(n);
+  uint8_t block[kScoreRecordSize];
+  for (uint32_t i = 0; i < n; ++i) {
+    file.ReadBlock(block, kScoreRecordSize);
+    records.push_back(DecodeScoreRecord(block));
+  }
+  return true;
+}
+
+std::vector<std::string> ScoreFileCodes() {
+  std::vector<std::string> codes;
+  dos::SearchRec rec;
+  for (uint16_t e = dos::FindFirst("*.SCO", dos::faArchive, rec); e == 0; e = dos::FindNext(rec)) {
+    if (rec.Attr & (dos::faDirectory | dos::faVolumeID)) continue;
+    std::string code = rec.Name.substr(0, rec.Name.find('.'));
+    if (rec.Name.size() != code.size() + 4 || !ValidPupilCode(code)) continue;
+    if (rec.Size < kPupilRecordSize) continue;
+    codes.push_back(code);
+  }
+  std::sort(codes.begin(), codes.end(), [](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return uint8_t(x) < uint8_t(y); });
+  });
+  return codes;
+}
