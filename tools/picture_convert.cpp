@@ -1,0 +1,125 @@
+#include "tools/picture_convert.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace pictures {
+
+const uint8_t kStandard[16][3] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF}};
+
+namespace {
+
+uint8_t Nearest(int r, int g, int b) {
+  int best = 0;
+  long bestDist = -1;
+  for (int i = 0; i < 16; ++i) {
+    const long dr = r - kStandard[i][0], dg = g - kStandard[i][1], db = b - kStandard[i][2];
+    const long d = dr * dr + dg * dg + db * db;
+    if (bestDist < 0 || d < bestDist) {
+      bestDist = d;
+      best = i;
+    }
+  }
+  return uint8_t(best);
+}
+
+// Plane p of one row: bit p of each pixel, leftmost pixel in the top bit, `bytes` bytes.
+void PlaneRow(const Indexed& img, int y, int p, int bytes, std::vector<uint8_t>& out) {
+  const size_t at = out.size();
+  out.resize(at + bytes, 0);
+  for (int x = 0; x < img.width; ++x)
+    if (img.pixels[size_t(y) * img.width + x] >> p & 1) out[at + x / 8] |= uint8_t(0x80 >> (x % 8));
+}
+
+void Put16(std::vector<uint8_t>& v, size_t at, int value) {
+  v[at] = uint8_t(value & 0xFF);
+  v[at + 1] = uint8_t((value >> 8) & 0xFF);
+}
+
+}  // namespace
+
+bool ReadPng(const std::string& path, Indexed& out, std::string& error) {
+  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!f) {
+    error = path + ": cannot open";
+    return false;
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_stdio(&image, f.get())) {
+    error = path + ": " + image.message;
+    return false;
+  }
+  if (image.width == 0 || image.height == 0 || image.width > 4096 || image.height > 4096) {
+    png_image_free(&image);
+    error = path + ": a picture is 1 to 4096 pixels each way";
+    return false;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+    error = path + ": " + image.message;
+    return false;
+  }
+  out.width = int(image.width);
+  out.height = int(image.height);
+  out.pixels.resize(size_t(out.width) * out.height);
+  for (size_t i = 0; i < out.pixels.size(); ++i) {
+    const uint8_t* p = &rgba[4 * i];
+    out.pixels[i] = p[3] < 128 ? 15 : Nearest(p[0], p[1], p[2]);
+  }
+  return true;
+}
+
+std::vector<uint8_t> EncodePcx(const Indexed& img, int x, int y) {
+  std::vector<uint8_t> out(128, 0);
+  out[0] = 10;  // manufacturer
+  out[1] = 5;   // version: palette in the header is meant
+  out[2] = 1;   // run-length encoding
+  out[3] = 1;   // bits per pixel and plane
+  Put16(out, 4, x);
+  Put16(out, 6, y);
+  Put16(out, 8, x + img.width - 1);
+  Put16(out, 10, y + img.height - 1);
+  Put16(out, 12, 72);
+  Put16(out, 14, 72);
+  for (int i = 0; i < 16; ++i)
+    for (int c = 0; c < 3; ++c) out[16 + 3 * i + c] = kStandard[i][c];
+  out[65] = 4;
+  const int bytes = (img.width + 15) / 16 * 2;
+  Put16(out, 66, bytes);
+  Put16(out, 68, 1);  // colour palette
+  std::vector<uint8_t> line;
+  for (int row = 0; row < img.height; ++row) {
+    line.clear();
+    for (int p = 0; p < 4; ++p) PlaneRow(img, row, p, bytes, line);
+    for (size_t i = 0; i < line.size();) {
+      size_t n = 1;
+      while (i + n < line.size() && n < 63 && line[i + n] == line[i]) ++n;
+      if (n > 1 || line[i] >= 0xC0) out.push_back(uint8_t(0xC0 | n));
+      out.push_back(line[i]);
+      i += n;
+    }
+  }
+  return out;
+}
+
+std::vector<uint8_t> EncodeBlock(const Indexed& img) {
+  std::vector<uint8_t> out(4, 0);
+  Put16(out, 0, img.width - 1);
+  Put16(out, 2, img.height - 1);
+  const int bytes = (img.width - 1) / 8 + 1;
+  for (int row = 0; row < img.height; ++row)
+    for (int p = 0; p < 4; ++p) PlaneRow(img, row, p, bytes, out);
+  out.push_back(0);
+  out.push_back(0);
+  return out;
+}
+
+}  // namespace pictures

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/picture_convert.h"
+
+namespace {
+
+using pictures::Indexed;
+
+std::string Temp(const std::string& name) { return ::testing::TempDir() + "/" + name; }
+
+std::vector<uint8_t> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
+}
+
+Indexed Pattern(int w, int h) {
+  Indexed img{w, h, {}};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) img.pixels.push_back(uint8_t(x < 200 ? (x / 3 + y) % 16 : 15));
+  return img;
+}
+
+void WritePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = w;
+  image.height = h;
+  image.format = PNG_FORMAT_RGBA;
+  ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr));
+}
+
+// netpbm decodes what we wrote: an independent reader of the PCX layout.
+TEST(PictureConvert, NetpbmReadsOurPcxBackToThePixels) {
+  // Long white runs past 63 bytes, bytes of C0h and more, an odd width.
+  const Indexed img = Pattern(517, 6);
+  const auto bytes = pictures::EncodePcx(img);
+  EXPECT_EQ(bytes[1], 5);
+  EXPECT_EQ(bytes[65], 4);
+  EXPECT_EQ(bytes[66] | bytes[67] << 8, 66);  // even bytes per line
+  const std::string pcx = Temp("conv.pcx"), ppm = Temp("conv.ppm");
+  std::ofstream(pcx, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                             std::streamsize(bytes.size()));
+  ASSERT_EQ(std::system(("pcxtoppm " + pcx + " > " + ppm + " 2>/dev/null").c_str()), 0);
+  const auto out = ReadAll(ppm);
+  std::istringstream head(std::string(out.begin(), out.begin() + 20));
+  std::string magic;
+  int w, h, max;
+  head >> magic >> w >> h >> max;
+  ASSERT_EQ(magic, "P6");
+  ASSERT_EQ(w, 517);
+  ASSERT_EQ(h, 6);
+  const size_t start = out.size() - size_t(w) * h * 3;
+  int bad = 0;
+  for (size_t i = 0; i < img.pixels.size(); ++i)
+    for (int c = 0; c < 3; ++c)
+      bad += out[start + 3 * i + c] != pictures::kStandard[img.pixels[i]][c];
+  EXPECT_EQ(bad, 0);
+  std::remove(pcx.c_str());
+  std::remove(ppm.c_str());
+}
+
+TEST(PictureConvert, BlockMatchesTheHandWrittenCollection) {
+  Indexed img{9, 3, {}};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 9; ++x) img.pixels.push_back(uint8_t((x + 2 * y) % 16));
+  const auto block = pictures::EncodeBlock(img);
+  const auto file = ReadAll(QUARMELO_SOURCE_DIR "/ui/tests/fixtures/three.xgf");
+  ASSERT_GE(file.size(), 30u);
+  EXPECT_EQ(block, std::vector<uint8_t>(file.begin(), file.begin() + 30));
+}
+
+TEST(PictureConvert, PngColoursSnapToTheStandardOnesAndTransparencyToWhite) {
+  const std::vector<uint8_t> rgba = {
+      0x00, 0x00, 0xA0, 0xFF,  // nearly blue
+      0xFE, 0xFE, 0x50, 0xFF,  // nearly yellow
+      0x12, 0x34, 0x56, 0x00,  // transparent
+      0xAA, 0x55, 0x00, 0xFF,  // brown
+  };
+  const std::string path = Temp("snap.png");
+  WritePng(path, 4, 1, rgba);
+  Indexed img;
+  std::string error;
+  ASSERT_TRUE(pictures::ReadPng(path, img, error)) << error;
+  EXPECT_EQ(img.pixels, (std::vector<uint8_t>{1, 14, 15, 6}));
+  std::remove(path.c_str());
+
+  EXPECT_FALSE(pictures::ReadPng(Temp("absent.png"), img, error));
+  std::ofstream(Temp("notpng.png")) << "GIF89a";
+  EXPECT_FALSE(pictures::ReadPng(Temp("notpng.png"), img, error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(PictureConvert, ToolWritesCollectionsAndRefusesBadInput) {
+  const std::string a = Temp("a.png"), b = Temp("b.png"), out = Temp("two.xgf");
+  WritePng(a, 9, 2, std::vector<uint8_t>(9 * 2 * 4, 0xFF));
+  WritePng(b, 1, 1, {0, 0, 0, 0xFF});
+  const std::string exe = QUARMELO_PICTURES_EXE;
+  ASSERT_EQ(std::system((exe + " xgf " + out + " " + a + " " + b).c_str()), 0);
+  EXPECT_EQ(ReadAll(out).size(), size_t(2 * 2 * 4 + 6 + 10));
+  std::remove(out.c_str());
+  std::ofstream(Temp("bad.png")) << "not a picture";
+  EXPECT_NE(std::system((exe + " pcx " + out + " " + Temp("bad.png") + " 2>/dev/null").c_str()),
+            0);
+  EXPECT_FALSE(std::ifstream(out).good());
+}
+
+}  // namespace
