@@ -1,6 +1,7 @@
 #include "platform/bios/clock.h"
 
 #include "platform/backend/backend.h"
+#include "platform/bios/ports.h"
 
 namespace bios {
 
@@ -16,9 +17,13 @@ uint32_t Ticks() {
 }
 
 void Sleep(int ms) {
+  SettlePorts();
   if (ms > 0) platform::CurrentBackend().SleepMs(ms);
 }
 
-void IdleWait() { platform::CurrentBackend().Poll(55); }
+void IdleWait() {
+  SettlePorts();
+  platform::CurrentBackend().Poll(55);
+}
 
 }  // namespace bios

@@ -19,6 +19,9 @@ struct Ports {
   uint8_t crt[32] = {};
   uint8_t retrace = 0;
   bool programmed = false;  // channel 2 got a whole divisor at least once
+  // The gate just opened: SpeakerOn follows with a mode byte and a new divisor, so the old
+  // pitch is not sounded unless something else comes first.
+  bool opening = false;
   std::vector<PortWrite> log;
 };
 Ports p;
@@ -26,6 +29,7 @@ Ports p;
 // The speaker sounds when both the timer gate (bit 0) and the speaker data (bit 1) are on.
 void UpdateTone() {
   unsigned hz = 0;
+  if (p.opening) return;
   if ((p.port61 & 3) == 3 && p.programmed) hz = kTimerHz / (p.divisor ? p.divisor : 65536u);
   if (hz == p.sounding) return;
   p.sounding = hz;
@@ -38,6 +42,10 @@ void OutPort(uint16_t port, uint8_t value) {
   // Bounded: a long game shakes and beeps many times.
   if (p.log.size() >= 65536) p.log.erase(p.log.begin(), p.log.begin() + 32768);
   p.log.push_back({port, value});
+  if (p.opening && port != 0x43 && port != 0x42) {
+    p.opening = false;
+    UpdateTone();
+  }
   switch (port) {
     case 0x43:
       // Only channel 2 (the speaker's) matters; a mode byte restarts its low-high sequence.
@@ -51,13 +59,18 @@ void OutPort(uint16_t port, uint8_t value) {
         p.divisor = uint16_t(value << 8 | p.lowByte);
         p.lowNext = true;
         p.programmed = true;
+        p.opening = false;
         UpdateTone();
       }
       break;
-    case 0x61:
+    case 0x61: {
+      bool wasOn = (p.port61 & 3) == 3;
       p.port61 = value;
+      if (!wasOn && (value & 3) == 3) p.opening = true;
+      else p.opening = false;
       UpdateTone();
       break;
+    }
     case 0x3D4:
       p.crtIndex = value & 31;
       break;
@@ -73,6 +86,10 @@ void OutPort(uint16_t port, uint8_t value) {
 }
 
 uint8_t InPort(uint16_t port) {
+  if (p.opening && port != 0x61) {
+    p.opening = false;
+    UpdateTone();
+  }
   switch (port) {
     case 0x61:
       return p.port61;
@@ -87,6 +104,12 @@ uint8_t InPort(uint16_t port) {
     default:
       return 0xFF;
   }
+}
+
+void SettlePorts() {
+  if (!p.opening) return;
+  p.opening = false;
+  UpdateTone();
 }
 
 const std::vector<PortWrite>& PortLog() { return p.log; }

@@ -11,6 +11,9 @@ namespace bios {
 void OutPort(uint16_t port, uint8_t value);
 uint8_t InPort(uint16_t port);
 
+// Applies what the ports were told before the program waits (the clock's waits call it).
+void SettlePorts();
+
 // Every OutPort in order (the most recent ones), for tests of what a routine programs.
 struct PortWrite {
   uint16_t port;
