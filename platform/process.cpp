@@ -38,6 +38,8 @@ void OnSignal(int sig) {
 void Install() {
   if (installed) return;
   installed = true;
+  // The list must outlive the atexit handler: built before it is registered, destroyed after.
+  Procs();
   std::atexit(RunExitProcs);
   std::set_terminate(OnTerminate);
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
