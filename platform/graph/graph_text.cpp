@@ -10,16 +10,16 @@ namespace gfx::text {
 namespace {
 using namespace fontdata;
 constexpr StrokeMetrics kStroke[] = {
-    {TriplexFont, &kTriplex, 1200, -12, 16},
+    {TriplexFont, &kTriplex, 875, -12, 16},
     {SmallFont, &kSmall, 500, -12, 16},
-    {SansSerifFont, &kSimplex, 1200, -12, 16},
-    {GothicFont, &kGothic, 1200, -12, 16},
-    {ScriptFont, &kScript, 1200, -12, 21},
-    {SimplexFont, &kSimplex, 1200, -12, 16},
-    {TriplexScrFont, &kScript, 1200, -12, 21},
-    {ComplexFont, &kTriplex, 1200, -12, 16},
-    {EuropeanFont, &kTriplex, 1200, -12, 16},
-    {BoldFont, &kBold, 1200, -12, 16},
+    {SansSerifFont, &kSimplex, 875, -12, 16},
+    {GothicFont, &kGothic, 875, -12, 16},
+    {ScriptFont, &kScript, 875, -12, 21},
+    {SimplexFont, &kSimplex, 875, -12, 16},
+    {TriplexScrFont, &kScript, 875, -12, 21},
+    {ComplexFont, &kTriplex, 875, -12, 16},
+    {EuropeanFont, &kTriplex, 875, -12, 16},
+    {BoldFont, &kBold, 875, -12, 16},
 };
 constexpr int kSizePermille[11] = {1000, 600, 667, 750, 1000, 1333, 1667, 2000, 2667, 3000, 3333};
 
@@ -43,15 +43,18 @@ int32_t Scale16(const StrokeMetrics& m, int size) {
 int Width(int font, int size, const std::string& text) {
   const StrokeMetrics* m = StrokeFont(font);
   if (!m) return 8 * BitmapSize(size) * static_cast<int>(text.size());
-  int64_t units = 0;
-  for (unsigned char c : text) units += m->data->glyphs[c].right - m->data->glyphs[c].left;
-  return Round16(units * Scale16(*m, size));
+  // Each glyph's advance is rounded on its own, so that widths add up: OutText pieces join.
+  const int32_t k = Scale16(*m, size);
+  int w = 0;
+  for (unsigned char c : text) w += Round16(int64_t{m->data->glyphs[c].right - m->data->glyphs[c].left} * k);
+  return w;
 }
 
 int Height(int font, int size) {
   const StrokeMetrics* m = StrokeFont(font);
   if (!m) return 8 * BitmapSize(size);
-  return Round16(int64_t{m->bottom - m->top} * Scale16(*m, size));
+  // Rows from the top to the bottom line, both drawn.
+  return Round16(int64_t{m->bottom - m->top} * Scale16(*m, size)) + 1;
 }
 
 void BoxOrigin(int w, int h, int direction, int horiz, int vert, int x, int y, int& bx, int& by) {
@@ -101,7 +104,7 @@ void DrawStroked(const Frame& f, const text::StrokeMetrics& m, int size, const s
                  uint8_t color) {
   const int64_t k = text::Scale16(m, size);
   auto px = [k](int64_t units) { return static_cast<int>((units * k + 32768) >> 16); };
-  int64_t pen = 0;
+  int pen = 0;  // pixels
   for (unsigned char c : s) {
     const auto& g = m.data->glyphs[c];
     const int8_t* p = m.data->points + 2 * g.start;
@@ -112,7 +115,7 @@ void DrawStroked(const Frame& f, const text::StrokeMetrics& m, int size, const s
         down = false;
         continue;
       }
-      int u = px(pen + p[0] - g.left), v = px(p[1] - m.top);
+      int u = pen + px(p[0] - g.left), v = px(p[1] - m.top);
       if (down) {
         LineAbs(f.X(lu, lv), f.Y(lu, lv), f.X(u, v), f.Y(u, v), 0xFFFF, false, color);
       } else if (i + 1 == g.count || p[2] == -128) {
@@ -122,7 +125,7 @@ void DrawStroked(const Frame& f, const text::StrokeMetrics& m, int size, const s
       lv = v;
       down = true;
     }
-    pen += g.right - g.left;
+    pen += px(g.right - g.left);
   }
 }
 
