@@ -20,17 +20,28 @@ constexpr uint32_t kWindowSize = 16384;
 
 std::string DosText(uint16_t code) {
   switch (code) {
-    case dos::kFileNotFound: return "Fichier non trouvé."_cp;
-    case dos::kPathNotFound: return "Chemin non trouvé."_cp;
-    case dos::kTooManyOpen: return "Trop de fichiers ouverts."_cp;
-    case dos::kAccessDenied: return "Accès refusé."_cp;
-    case dos::kInvalidHandle: return "Handle incorrect."_cp;
-    case dos::kInsufficientMemory: return "Mémoire insuffisante."_cp;
-    case dos::kInvalidAccess: return "Code d'accès incorrect."_cp;
-    case dos::kSeekError: return "Erreur de positionnement du pointeur de fichier."_cp;
-    case dos::kReadFault: return "Erreur de lecture."_cp;
-    case dos::kGeneralFailure: return "Erreur liée au matériel."_cp;
-    default: return "";
+    case dos::kFileNotFound:
+      return "Fichier non trouvé."_cp;
+    case dos::kPathNotFound:
+      return "Chemin non trouvé."_cp;
+    case dos::kTooManyOpen:
+      return "Trop de fichiers ouverts."_cp;
+    case dos::kAccessDenied:
+      return "Accès refusé."_cp;
+    case dos::kInvalidHandle:
+      return "Handle incorrect."_cp;
+    case dos::kInsufficientMemory:
+      return "Mémoire insuffisante."_cp;
+    case dos::kInvalidAccess:
+      return "Code d'accès incorrect."_cp;
+    case dos::kSeekError:
+      return "Erreur de positionnement du pointeur de fichier."_cp;
+    case dos::kReadFault:
+      return "Erreur de lecture."_cp;
+    case dos::kGeneralFailure:
+      return "Erreur liée au matériel."_cp;
+    default:
+      return "";
   }
 }
 
@@ -126,7 +137,9 @@ const ModeRow* FindMode(int mode) {
   return nullptr;
 }
 
-int16_t Word(const uint8_t* h, int at) { return int16_t(h[at] | h[at + 1] << 8); }
+int16_t Word(const uint8_t* h, int at) {
+  return int16_t(h[at] | h[at + 1] << 8);
+}
 
 class PcxPicture {
  public:
@@ -179,11 +192,16 @@ class PcxPicture {
 
   void ModeFromHeader() {
     const int p = Planes(), b = BitsPerPixel();
-    if (p == 4 && b == 1) Mode = 0x12;
-    else if (p == 1 && b == 1) Mode = 0x11;
-    else if (p == 1 && b == 2) Mode = 0x04;
-    else if (p == 1 && b == 8) Mode = 0x13;
-    else Error = pcxBadFormat;
+    if (p == 4 && b == 1)
+      Mode = 0x12;
+    else if (p == 1 && b == 1)
+      Mode = 0x11;
+    else if (p == 1 && b == 2)
+      Mode = 0x04;
+    else if (p == 1 && b == 8)
+      Mode = 0x13;
+    else
+      Error = pcxBadFormat;
   }
 
   void Draw() {
@@ -230,8 +248,8 @@ class PcxPicture {
       // The EGA register layout: bits 2-0 the strong red, green, blue, bits 5-3 the weak ones.
       for (int i = 0; i < 16; ++i) {
         const int r = pal[3 * i] >> 6, g = pal[3 * i + 1] >> 6, b = pal[3 * i + 2] >> 6;
-        const int reg = (r >> 1) << 2 | (g >> 1) << 1 | (b >> 1) | (r & 1) << 5 | (g & 1) << 4 |
-                        (b & 1) << 3;
+        const int reg =
+            (r >> 1) << 2 | (g >> 1) << 1 | (b >> 1) | (r & 1) << 5 | (g & 1) << 4 | (b & 1) << 3;
         ::SetPalette(i, reg);
       }
     } else if (Mode == 0x12) {
@@ -291,13 +309,18 @@ void WriteError(const std::string& text) {
 
 std::string PcxErrorText(uint16_t error, const std::string& streamText) {
   switch (error) {
-    case 0: return "";
+    case 0:
+      return "";
     case pcxBadFormat:
       return "Format de fichier PCX non reconnu\rModes CGA, EGA, VGA ou MCGA seuls acceptés."_cp;
-    case pcxWrongMode: return "Le mode vidéo utilisé ne convient pas."_cp;
-    case pcxStreamError: return streamText;
-    case pcxNoMemory: return "Mémoire insuffisante."_cp;
-    default: return "Erreur inconnue."_cp;
+    case pcxWrongMode:
+      return "Le mode vidéo utilisé ne convient pas."_cp;
+    case pcxStreamError:
+      return streamText;
+    case pcxNoMemory:
+      return "Mémoire insuffisante."_cp;
+    default:
+      return "Erreur inconnue."_cp;
   }
 }
 
@@ -306,8 +329,10 @@ uint16_t LoadPcx(const std::string& fileName, int16_t x, int16_t y, int16_t w, i
   auto source = std::unique_ptr<Source>(new (std::nothrow) Source(fileName));
   PcxPicture pic(std::move(source));
   if (pic.OK()) {
-    if (mode == 0) pic.ModeFromHeader();
-    else pic.Mode = mode == -1 ? int16_t(gfx::VideoMode()) : mode;
+    if (mode == 0)
+      pic.ModeFromHeader();
+    else
+      pic.Mode = mode == -1 ? int16_t(gfx::VideoMode()) : mode;
   }
   if (pic.OK()) {
     pic.SetWindow(x, y, w, h);

@@ -7,9 +7,9 @@
 
 // Error codes of a picture (0 = all well).
 enum : uint16_t {
-  pcxBadFormat = 200,   // unknown mode, planes or bits, or a header that makes no sense
-  pcxWrongMode = 201,   // the picture is not made for the mode the screen is in
-  pcxStreamError = 203, // the file cannot be opened or read
+  pcxBadFormat = 200,    // unknown mode, planes or bits, or a header that makes no sense
+  pcxWrongMode = 201,    // the picture is not made for the mode the screen is in
+  pcxStreamError = 203,  // the file cannot be opened or read
   pcxNoMemory = 204
 };
 

@@ -98,10 +98,14 @@ void SpriteImage::InitLoad(const std::string& fileName, int index) {
 
 std::string SpriteImage::ErrorText() const {
   switch (Error) {
-    case 0: return "";
-    case imgCannotOpen: return "Ouverture du fichier image impossible."_cp;
-    case imgBadFormat: return "Format du fichier image non valide."_cp;
-    default: return "Erreur inconnue."_cp;
+    case 0:
+      return "";
+    case imgCannotOpen:
+      return "Ouverture du fichier image impossible."_cp;
+    case imgBadFormat:
+      return "Format du fichier image non valide."_cp;
+    default:
+      return "Erreur inconnue."_cp;
   }
 }
 

@@ -1,3 +1,5 @@
+#include "tools/picture_convert.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -8,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "tools/picture_convert.h"
-
 namespace {
 
 using pictures::Indexed;
 
-std::string Temp(const std::string& name) { return ::testing::TempDir() + "/" + name; }
+std::string Temp(const std::string& name) {
+  return ::testing::TempDir() + "/" + name;
+}
 
 std::vector<uint8_t> ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -46,8 +48,8 @@ TEST(PictureConvert, NetpbmReadsOurPcxBackToThePixels) {
   EXPECT_EQ(bytes[65], 4);
   EXPECT_EQ(bytes[66] | bytes[67] << 8, 66);  // even bytes per line
   const std::string pcx = Temp("conv.pcx"), ppm = Temp("conv.ppm");
-  std::ofstream(pcx, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                             std::streamsize(bytes.size()));
+  std::ofstream(pcx, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   ASSERT_EQ(std::system(("pcxtoppm " + pcx + " > " + ppm + " 2>/dev/null").c_str()), 0);
   const auto out = ReadAll(ppm);
   std::istringstream head(std::string(out.begin(), out.begin() + 20));
@@ -107,8 +109,7 @@ TEST(PictureConvert, ToolWritesCollectionsAndRefusesBadInput) {
   EXPECT_EQ(ReadAll(out).size(), size_t(2 * 2 * 4 + 6 + 10));
   std::remove(out.c_str());
   std::ofstream(Temp("bad.png")) << "not a picture";
-  EXPECT_NE(std::system((exe + " pcx " + out + " " + Temp("bad.png") + " 2>/dev/null").c_str()),
-            0);
+  EXPECT_NE(std::system((exe + " pcx " + out + " " + Temp("bad.png") + " 2>/dev/null").c_str()), 0);
   EXPECT_FALSE(std::ifstream(out).good());
 }
 

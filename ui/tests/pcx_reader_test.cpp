@@ -148,7 +148,8 @@ TEST_F(Screen, EgaPaletteRegistersUseTheEgaBitLayout) {
 
 TEST_F(Screen, RefusedPicturesSayWhyAndDrawNothing) {
   const std::string format =
-      cp437::ToUtf8("Format de fichier PCX non reconnu\nModes CGA, EGA, VGA ou MCGA seuls acceptés."_cp) +
+      cp437::ToUtf8(
+          "Format de fichier PCX non reconnu\nModes CGA, EGA, VGA ou MCGA seuls acceptés."_cp) +
       "\n";
   const std::string mode = "Le mode vidéo utilisé ne convient pas.\n";
   struct Case {
