@@ -501,7 +501,14 @@ uint32_t PackTime(int year, int month, int day, int hour, int minute, int second
   return date << 16 | time;
 }
 
+namespace {
+std::string programPathOverride;
+}
+
+void SetProgramPath(const std::string& path) { programPathOverride = path; }
+
 std::string ProgramPath() {
+  if (!programPathOverride.empty()) return programPathOverride;
   char buf[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
   if (n <= 0) return "";

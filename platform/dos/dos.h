@@ -74,5 +74,8 @@ uint32_t PackTime(int year, int month, int day, int hour, int minute, int second
 
 // The running program's full path (from the executable itself, not argv[0]).
 std::string ProgramPath();
+// Test harnesses that run a program's application inside a test executable name the program it
+// stands for (build/bin/aire); "" goes back to the executable itself.
+void SetProgramPath(const std::string& path);
 
 }  // namespace dos
