@@ -1,5 +1,8 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +35,30 @@ std::string ProgramTitle() {
   size_t dot = p.find('.');
   if (dot != std::string::npos && dot > 0) p.resize(dot);
   return p.empty() ? "Quarmelo" : p;
+}
+
+// SDL wakes a blocked wait by sending an event to the window over a second X connection; when
+// that send races with the window's destruction, the X server answers BadWindow, and Xlib's
+// default handler would end the program at close. That one error is harmless: ignore it, pass
+// every other to the handler that was there. Xlib is looked up where SDL loaded it.
+using XErrorHandlerFn = int (*)(Display*, XErrorEvent*);
+XErrorHandlerFn previousXHandler = nullptr;
+
+int OnXError(Display* d, XErrorEvent* e) {
+  constexpr int kSendEvent = 25;
+  if (e->error_code == BadWindow && e->request_code == kSendEvent) return 0;
+  return previousXHandler ? previousXHandler(d, e) : 0;
+}
+
+void GuardXErrors() {
+  static bool done = false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (done || !driver || std::strcmp(driver, "x11") != 0) return;
+  done = true;
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!x11) return;
+  using SetFn = XErrorHandlerFn (*)(XErrorHandlerFn);
+  if (auto set = reinterpret_cast<SetFn>(dlsym(x11, "XSetErrorHandler"))) previousXHandler = set(OnXError);
 }
 
 }  // namespace
@@ -213,6 +240,7 @@ bool SdlBackend::OpenDisplay(int width, int height) {
     std::fprintf(stderr, "quarmelo: pas d'affichage (%s)\n", SDL_GetError());
     return false;
   }
+  GuardXErrors();
   int scale = 0;
   if (const char* v = std::getenv("QUARMELO_SCALE")) scale = std::atoi(v);
   if (scale < 1) {
