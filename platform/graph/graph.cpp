@@ -180,7 +180,6 @@ void InitGraph(int& driver, int& mode, const std::string& /*path*/) {
   s.w = w;
   s.h = h;
   for (auto& page : s.pages) page.assign(static_cast<size_t>(w) * h, 0);
-  s.logAuto = std::strcmp(backend.Name(), "headless") == 0;
   s.active = true;
   s.result = grOk;
   Reset();

@@ -39,8 +39,7 @@ struct State {
   uint32_t displayStart = 0;
   uint64_t serial = 1;
 
-  bool logAuto = false;  // the headless backend was current at InitGraph
-  int logForced = -1;    // -1: follow logAuto, else SetTextLogEnabled's choice
+  int logForced = -1;  // -1: on while the headless backend is current, else SetTextLogEnabled's choice
   std::vector<TextRecord> log;
 };
 

@@ -1,5 +1,8 @@
 // Text: the 8 x 8 bitmap font, the stroked fonts, justification and the log of texts drawn.
 #include <algorithm>
+#include <cstring>
+
+#include "platform/backend/backend.h"
 
 #include "platform/graph/graph.h"
 #include "platform/graph/graph_state.h"
@@ -131,7 +134,9 @@ void DrawStroked(const Frame& f, const text::StrokeMetrics& m, int size, const s
 
 bool LogOn() {
   const State& s = S();
-  return s.logForced < 0 ? s.logAuto : s.logForced == 1;
+  if (s.logForced >= 0) return s.logForced == 1;
+  // Asked on every text (a virtual call), so a backend swapped in after start-up counts too.
+  return std::strcmp(platform::CurrentBackend().Name(), "headless") == 0;
 }
 
 }  // namespace

@@ -14,6 +14,24 @@ using namespace graphtest;
 namespace {
 
 using Rgb = std::array<uint8_t, 3>;
+
+// Tests read the log of texts without asking for it under the headless backend, and a real
+// window keeps no log.
+TEST(TextLogDefault, OnWhileTheHeadlessBackendIsCurrent) {
+  Open();
+  OutTextXY(0, 0, "fen\x88tre");
+  EXPECT_TRUE(gfx::TextLog().empty());
+  CloseGraph();
+  platform::UseHeadless();
+  int d = VGA, m = VGAHi;
+  InitGraph(d, m, "");
+  ASSERT_EQ(GraphResult(), grOk);
+  OutTextXY(3, 4, "fen\x88tre");
+  ASSERT_EQ(gfx::TextLog().size(), 1u);
+  EXPECT_EQ(gfx::TextLog()[0].text, "fen\x88tre");
+  EXPECT_EQ(gfx::TextLog()[0].anchorX, 3);
+  CloseGraph();
+}
 using FramebufferTest = Screen;
 
 TEST_F(FramebufferTest, DefaultColoursAreTheStandardSixteen) {
