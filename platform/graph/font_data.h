@@ -17,7 +17,7 @@ struct Glyph {
 };
 struct Stroked {
   const char* origin;
-  const Glyph* glyphs;  // 256, indexed by the code page 437 byte
+  const Glyph* glyphs;   // 256, indexed by the code page 437 byte
   const int8_t* points;  // x, y pairs; y grows downward, the baseline at y = 9
 };
 extern const Stroked kTriplex, kSmall, kGothic, kScript, kSimplex, kBold;

@@ -10,9 +10,15 @@ using namespace gfx::detail;
 
 namespace gfx {
 
-bool Active() { return S().active; }
-int Width() { return S().w; }
-int Height() { return S().h; }
+bool Active() {
+  return S().active;
+}
+int Width() {
+  return S().w;
+}
+int Height() {
+  return S().h;
+}
 
 const uint8_t* Page(int page) {
   if (!S().active || page < 0 || page >= kPages) return nullptr;
@@ -25,7 +31,9 @@ uint8_t* MutablePage(int page) {
   return S().pages[page].data();
 }
 
-int VisualPage() { return S().visualPage; }
+int VisualPage() {
+  return S().visualPage;
+}
 
 std::array<std::array<uint8_t, 3>, 16> ShownColors() {
   const State& s = S();
@@ -70,7 +78,9 @@ void PageRgb32(int page, uint32_t* out) {
   Compose(S().pages[page].data(), 0, out);
 }
 
-uint64_t ShownSerial() { return S().serial; }
+uint64_t ShownSerial() {
+  return S().serial;
+}
 
 void WritePlane(int x, int y, int plane, const uint8_t* bits, int count) {
   State& s = S();
@@ -94,16 +104,24 @@ void SetDisplayStart(uint32_t offset) {
   s.displayStart = offset;
 }
 
-uint32_t DisplayStart() { return S().displayStart; }
+uint32_t DisplayStart() {
+  return S().displayStart;
+}
 
 int VideoMode() {
   if (!S().active) return 0x03;
   return S().h == 350 ? 0x10 : 0x12;
 }
 
-const std::vector<TextRecord>& TextLog() { return S().log; }
-void ClearTextLog() { S().log.clear(); }
-void SetTextLogEnabled(bool on) { S().logForced = on ? 1 : 0; }
+const std::vector<TextRecord>& TextLog() {
+  return S().log;
+}
+void ClearTextLog() {
+  S().log.clear();
+}
+void SetTextLogEnabled(bool on) {
+  S().logForced = on ? 1 : 0;
+}
 
 }  // namespace gfx
 
@@ -119,7 +137,9 @@ void SetPalette(int index, int color) {
   ++s.serial;
 }
 
-int GetPaletteRegister(int index) { return S().palette[index & 15]; }
+int GetPaletteRegister(int index) {
+  return S().palette[index & 15];
+}
 
 void SetRGBPalette(int entry, int red, int green, int blue) {
   State& s = S();

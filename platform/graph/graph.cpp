@@ -78,8 +78,8 @@ uint8_t DefaultPaletteRegister(int index) {
   return kRegs[index & 15];
 }
 
-void LineAbs(int x1, int y1, int x2, int y2, uint16_t pattern, bool xorMode, uint8_t color,
-             Skip a, Skip b) {
+void LineAbs(int x1, int y1, int x2, int y2, uint16_t pattern, bool xorMode, uint8_t color, Skip a,
+             Skip b) {
   State& s = S();
   if (y1 > y2 || (y1 == y2 && x1 > x2)) {
     std::swap(x1, x2);
@@ -199,9 +199,15 @@ int GraphResult() {
   return r;
 }
 
-int GetGraphMode() { return S().mode; }
-int GetMaxX() { return S().w - 1; }
-int GetMaxY() { return S().h - 1; }
+int GetGraphMode() {
+  return S().mode;
+}
+int GetMaxX() {
+  return S().w - 1;
+}
+int GetMaxY() {
+  return S().h - 1;
+}
 
 void GetAspectRatio(uint16_t& xasp, uint16_t& yasp) {
   // A 640 x 350 picture fills a 4:3 screen, so its pixels are 1.37 times taller than wide.
@@ -251,8 +257,12 @@ void ClearDevice() {
   Touch();
 }
 
-void SetColor(int color) { S().color = color & 15; }
-int GetColor() { return S().color; }
+void SetColor(int color) {
+  S().color = color & 15;
+}
+int GetColor() {
+  return S().color;
+}
 
 void SetBkColor(int color) {
   if (!Ready()) return;
@@ -277,7 +287,9 @@ void SetFillPattern(const uint8_t pattern[8], int color) {
   SetFillStyle(UserFill, color);
 }
 
-void GetFillSettings(FillSettingsType& fs) { fs = {S().fillStyle, S().fillColor}; }
+void GetFillSettings(FillSettingsType& fs) {
+  fs = {S().fillStyle, S().fillColor};
+}
 
 void SetLineStyle(int style, uint16_t pattern, int thickness) {
   State& s = S();
@@ -294,15 +306,23 @@ void GetLineSettings(LineSettingsType& ls) {
   ls = {S().lineStyle, S().linePattern, S().thickness};
 }
 
-void SetWriteMode(int mode) { S().writeMode = mode == XORPut ? XORPut : CopyPut; }
+void SetWriteMode(int mode) {
+  S().writeMode = mode == XORPut ? XORPut : CopyPut;
+}
 
 void MoveTo(int x, int y) {
   S().cpx = x;
   S().cpy = y;
 }
-void MoveRel(int dx, int dy) { MoveTo(S().cpx + dx, S().cpy + dy); }
-int GetX() { return S().cpx; }
-int GetY() { return S().cpy; }
+void MoveRel(int dx, int dy) {
+  MoveTo(S().cpx + dx, S().cpy + dy);
+}
+int GetX() {
+  return S().cpx;
+}
+int GetY() {
+  return S().cpy;
+}
 
 void Line(int x1, int y1, int x2, int y2) {
   if (!Ready()) return;
@@ -315,7 +335,9 @@ void LineTo(int x, int y) {
   Line(S().cpx, S().cpy, x, y);
   MoveTo(x, y);
 }
-void LineRel(int dx, int dy) { LineTo(S().cpx + dx, S().cpy + dy); }
+void LineRel(int dx, int dy) {
+  LineTo(S().cpx + dx, S().cpy + dy);
+}
 
 void Rectangle(int x1, int y1, int x2, int y2) {
   if (!Ready()) return;
@@ -397,7 +419,8 @@ void FillPoly(int count, const PointType* points) {
   for (int i = 0; i < count; ++i) pts.push_back({points[i].X + s.vx1, points[i].Y + s.vy1});
   FillPolygonAbs(pts);
   std::vector<PointType> ring(points, points + count);
-  if (ring.front().X != ring.back().X || ring.front().Y != ring.back().Y) ring.push_back(ring.front());
+  if (ring.front().X != ring.back().X || ring.front().Y != ring.back().Y)
+    ring.push_back(ring.front());
   DrawPoly(static_cast<int>(ring.size()), ring.data());
   Touch();
 }
@@ -436,5 +459,9 @@ void SetVisualPage(int page) {
   S().visualPage = page;
 }
 
-int GetActivePage() { return S().activePage; }
-int GetVisualPage() { return S().visualPage; }
+int GetActivePage() {
+  return S().activePage;
+}
+int GetVisualPage() {
+  return S().visualPage;
+}

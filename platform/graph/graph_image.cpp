@@ -15,7 +15,8 @@ namespace {
 
 // 8 pixels (one a byte, leftmost in the lowest byte) -> one bit of each, leftmost in bit 7.
 inline uint8_t Gather(uint64_t v, int plane) {
-  return static_cast<uint8_t>((((v >> plane) & 0x0101010101010101ULL) * 0x8040201008040201ULL) >> 56);
+  return static_cast<uint8_t>((((v >> plane) & 0x0101010101010101ULL) * 0x8040201008040201ULL) >>
+                              56);
 }
 
 // The reverse: bit 7 of b -> lowest byte.
@@ -32,21 +33,31 @@ const std::array<uint64_t, 256>& SpreadTable() {
 
 inline uint8_t Apply(uint8_t dst, uint8_t src, int mode) {
   switch (mode) {
-    case XORPut: return dst ^ src;
-    case OrPut: return dst | src;
-    case AndPut: return dst & src;
-    case NotPut: return static_cast<uint8_t>(~src & 15);
-    default: return src;
+    case XORPut:
+      return dst ^ src;
+    case OrPut:
+      return dst | src;
+    case AndPut:
+      return dst & src;
+    case NotPut:
+      return static_cast<uint8_t>(~src & 15);
+    default:
+      return src;
   }
 }
 
 inline uint64_t Apply8(uint64_t dst, uint64_t src, int mode) {
   switch (mode) {
-    case XORPut: return dst ^ src;
-    case OrPut: return dst | src;
-    case AndPut: return dst & src;
-    case NotPut: return ~src & 0x0F0F0F0F0F0F0F0FULL;
-    default: return src;
+    case XORPut:
+      return dst ^ src;
+    case OrPut:
+      return dst | src;
+    case AndPut:
+      return dst & src;
+    case NotPut:
+      return ~src & 0x0F0F0F0F0F0F0F0FULL;
+    default:
+      return src;
   }
 }
 

@@ -46,7 +46,8 @@ std::vector<std::pair<int, int>> Quadrant(int rx, int ry) {
   rx = std::abs(rx);
   ry = std::abs(ry);
   if (rx == 0 || ry == 0) {
-    for (int d = 0; d <= std::max(rx, ry); ++d) out.push_back(rx == 0 ? std::pair{0, d} : std::pair{d, 0});
+    for (int d = 0; d <= std::max(rx, ry); ++d)
+      out.push_back(rx == 0 ? std::pair{0, d} : std::pair{d, 0});
     return out;
   }
   const double a2 = static_cast<double>(rx) * rx, b2 = static_cast<double>(ry) * ry;
@@ -109,7 +110,8 @@ void EllipseArc(int cx, int cy, int rx, int ry, Range range) {
   auto q = Quadrant(rx, ry);
   for (auto [dx, dy] : q) {
     // Parametric angle, so that on a circle it is the true angle.
-    double a = std::atan2(static_cast<double>(dy) * std::max(rx, 1), static_cast<double>(dx) * std::max(ry, 1)) *
+    double a = std::atan2(static_cast<double>(dy) * std::max(rx, 1),
+                          static_cast<double>(dx) * std::max(ry, 1)) *
                180.0 / M_PI;
     const int sx[4] = {1, -1, -1, 1}, sy[4] = {-1, -1, 1, 1};
     const double ang[4] = {a, 180 - a, 180 + a, 360 - a};
@@ -140,7 +142,8 @@ void Sector(int x, int y, int start, int end, int rx, int ry) {
   x += s.vx1;
   y += s.vy1;
   Range range = MakeRange(start, end);
-  double a0 = range.s, a1 = range.full ? range.s + 360 : (range.e < range.s ? range.e + 360 : range.e);
+  double a0 = range.s,
+         a1 = range.full ? range.s + 360 : (range.e < range.s ? range.e + 360 : range.e);
   std::vector<std::array<int, 2>> pts{{x, y}};
   for (double a = a0; a < a1; a += 1) pts.push_back(ArcPoint(x, y, rx, ry, a));
   pts.push_back(ArcPoint(x, y, rx, ry, a1));
@@ -169,7 +172,9 @@ void Arc(int x, int y, int startAngle, int endAngle, int radius) {
   Ellipse(x, y, startAngle, endAngle, radius, AspectY(radius));
 }
 
-void Circle(int x, int y, int radius) { Arc(x, y, 0, 360, radius); }
+void Circle(int x, int y, int radius) {
+  Arc(x, y, 0, 360, radius);
+}
 
 void PieSlice(int x, int y, int startAngle, int endAngle, int radius) {
   Sector(x, y, startAngle, endAngle, radius, AspectY(radius));

@@ -39,13 +39,16 @@ struct State {
   uint32_t displayStart = 0;
   uint64_t serial = 1;
 
-  int logForced = -1;  // -1: on while the headless backend is current, else SetTextLogEnabled's choice
+  int logForced =
+      -1;  // -1: on while the headless backend is current, else SetTextLogEnabled's choice
   std::vector<TextRecord> log;
 };
 
 State& S();
 
-inline uint8_t* Draw() { return S().pages[S().activePage].data(); }
+inline uint8_t* Draw() {
+  return S().pages[S().activePage].data();
+}
 // One bump per drawing call (not per pixel): a draw on the shown page must reach the screen.
 inline void Touch() {
   State& s = S();

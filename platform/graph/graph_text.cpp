@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "platform/backend/backend.h"
-
 #include "platform/graph/graph.h"
 #include "platform/graph/graph_state.h"
 #include "platform/graph/text_metrics.h"
@@ -13,22 +12,21 @@ namespace gfx::text {
 namespace {
 using namespace fontdata;
 constexpr StrokeMetrics kStroke[] = {
-    {TriplexFont, &kTriplex, 875, -12, 16},
-    {SmallFont, &kSmall, 500, -12, 16},
-    {SansSerifFont, &kSimplex, 875, -12, 16},
-    {GothicFont, &kGothic, 875, -12, 16},
-    {ScriptFont, &kScript, 875, -12, 21},
-    {SimplexFont, &kSimplex, 875, -12, 16},
-    {TriplexScrFont, &kScript, 875, -12, 21},
-    {ComplexFont, &kTriplex, 875, -12, 16},
-    {EuropeanFont, &kTriplex, 875, -12, 16},
-    {BoldFont, &kBold, 875, -12, 16},
+    {TriplexFont, &kTriplex, 875, -12, 16},   {SmallFont, &kSmall, 500, -12, 16},
+    {SansSerifFont, &kSimplex, 875, -12, 16}, {GothicFont, &kGothic, 875, -12, 16},
+    {ScriptFont, &kScript, 875, -12, 21},     {SimplexFont, &kSimplex, 875, -12, 16},
+    {TriplexScrFont, &kScript, 875, -12, 21}, {ComplexFont, &kTriplex, 875, -12, 16},
+    {EuropeanFont, &kTriplex, 875, -12, 16},  {BoldFont, &kBold, 875, -12, 16},
 };
 constexpr int kSizePermille[11] = {1000, 600, 667, 750, 1000, 1333, 1667, 2000, 2667, 3000, 3333};
 
-int BitmapSize(int size) { return std::clamp(size, 1, 10); }
+int BitmapSize(int size) {
+  return std::clamp(size, 1, 10);
+}
 
-int Round16(int64_t v) { return static_cast<int>((v + 32768) >> 16); }
+int Round16(int64_t v) {
+  return static_cast<int>((v + 32768) >> 16);
+}
 }  // namespace
 
 const StrokeMetrics* StrokeFont(int font) {
@@ -37,10 +35,13 @@ const StrokeMetrics* StrokeFont(int font) {
   return nullptr;
 }
 
-int SizePermille(int size) { return kSizePermille[std::clamp(size, 0, 10)]; }
+int SizePermille(int size) {
+  return kSizePermille[std::clamp(size, 0, 10)];
+}
 
 int32_t Scale16(const StrokeMetrics& m, int size) {
-  return static_cast<int32_t>((int64_t{m.basePermille} * SizePermille(size) * 65536 + 500000) / 1000000);
+  return static_cast<int32_t>((int64_t{m.basePermille} * SizePermille(size) * 65536 + 500000) /
+                              1000000);
 }
 
 int Width(int font, int size, const std::string& text) {
@@ -49,7 +50,8 @@ int Width(int font, int size, const std::string& text) {
   // Each glyph's advance is rounded on its own, so that widths add up: OutText pieces join.
   const int32_t k = Scale16(*m, size);
   int w = 0;
-  for (unsigned char c : text) w += Round16(int64_t{m->data->glyphs[c].right - m->data->glyphs[c].left} * k);
+  for (unsigned char c : text)
+    w += Round16(int64_t{m->data->glyphs[c].right - m->data->glyphs[c].left} * k);
   return w;
 }
 
@@ -162,10 +164,16 @@ void SetTextJustify(int horiz, int vert) {
   s.text.Vert = vert;
 }
 
-void GetTextSettings(TextSettingsType& ts) { ts = S().text; }
+void GetTextSettings(TextSettingsType& ts) {
+  ts = S().text;
+}
 
-int TextWidth(const std::string& s) { return text::Width(S().text.Font, S().text.CharSize, s); }
-int TextHeight(const std::string&) { return text::Height(S().text.Font, S().text.CharSize); }
+int TextWidth(const std::string& s) {
+  return text::Width(S().text.Font, S().text.CharSize, s);
+}
+int TextHeight(const std::string&) {
+  return text::Height(S().text.Font, S().text.CharSize);
+}
 
 void OutTextXY(int x, int y, const std::string& str) {
   State& s = S();

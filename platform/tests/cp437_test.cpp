@@ -11,11 +11,11 @@ TEST(Cp437, LiteralsBecomeOneBytePerCharacter) {
   struct Case {
     std::string utf8, cp;
   } cases[] = {
-      {"é", "\x82"},  {"è", "\x8A"},  {"ê", "\x88"}, {"ë", "\x89"}, {"à", "\x85"}, {"â", "\x83"},
-      {"ç", "\x87"},  {"Ç", "\x80"},  {"É", "\x90"}, {"î", "\x8C"}, {"ï", "\x8B"}, {"ô", "\x93"},
-      {"ù", "\x97"},  {"û", "\x96"},  {"ü", "\x81"}, {"°", "\xF8"}, {"²", "\xFD"}, {"±", "\xF1"},
-      {"←", "\x1B"},  {"▲", "\x1E"},  {"▼", "\x1F"}, {"═", "\xCD"}, {"╗", "\xBB"}, {"\u00A0", "\xFF"},
-      {"ABC\r\n", "ABC\r\n"},
+      {"é", "\x82"}, {"è", "\x8A"}, {"ê", "\x88"}, {"ë", "\x89"},      {"à", "\x85"},
+      {"â", "\x83"}, {"ç", "\x87"}, {"Ç", "\x80"}, {"É", "\x90"},      {"î", "\x8C"},
+      {"ï", "\x8B"}, {"ô", "\x93"}, {"ù", "\x97"}, {"û", "\x96"},      {"ü", "\x81"},
+      {"°", "\xF8"}, {"²", "\xFD"}, {"±", "\xF1"}, {"←", "\x1B"},      {"▲", "\x1E"},
+      {"▼", "\x1F"}, {"═", "\xCD"}, {"╗", "\xBB"}, {"\u00A0", "\xFF"}, {"ABC\r\n", "ABC\r\n"},
   };
   for (auto& c : cases) {
     EXPECT_EQ(cp437::FromUtf8(c.utf8), c.cp) << c.utf8;
@@ -38,13 +38,13 @@ TEST(Cp437, WhatItCannotShowBecomesAQuestionMark) {
   struct Case {
     std::string in, out;
   } cases[] = {
-      {"Œuvre", "?uvre"},          // no such letter in code page 437
-      {"È", "?"},                  // nor the capital E grave
-      {"a\xC3", "a?"},             // a sequence cut short
-      {"\xE2\x82", "??"},          // and another
-      {"\xFF\xFEx", "??x"},        // bytes that never start a sequence
-      {"\xC3\x28", "?("},          // a broken continuation
-      {"😀 !", "? !"},            // four bytes, outside the set
+      {"Œuvre", "?uvre"},    // no such letter in code page 437
+      {"È", "?"},            // nor the capital E grave
+      {"a\xC3", "a?"},       // a sequence cut short
+      {"\xE2\x82", "??"},    // and another
+      {"\xFF\xFEx", "??x"},  // bytes that never start a sequence
+      {"\xC3\x28", "?("},    // a broken continuation
+      {"😀 !", "? !"},        // four bytes, outside the set
   };
   for (auto& c : cases) EXPECT_EQ(cp437::FromUtf8(c.in), c.out) << c.in;
   EXPECT_EQ(cp437::FromUnicode(0x1F600), -1);

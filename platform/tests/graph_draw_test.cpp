@@ -16,7 +16,9 @@ TEST(GraphStart, ModesAndDetection) {
     int driver, mode;
     int wantDriver, maxY, result;
   } cases[] = {
-      {Detect, 0, VGA, 479, grOk}, {VGA, VGAHi, VGA, 479, grOk}, {EGA, EGAHi, EGA, 349, grOk},
+      {Detect, 0, VGA, 479, grOk},
+      {VGA, VGAHi, VGA, 479, grOk},
+      {EGA, EGAHi, EGA, 349, grOk},
       {EGA, 0, EGA, -1, grError},
   };
   for (auto c : cases) {
@@ -92,7 +94,12 @@ TEST_F(DrawTest, XorFiguresAreErasedBySecondDraw) {
       {"dotted rectangle", DottedLn, NormWidth, [] { Rectangle(80, 60, 20, 20); }},
       {"thick rectangle", CenterLn, ThickWidth, [] { Rectangle(20, 20, 80, 60); }},
       {"polyline", SolidLn, NormWidth, [&] { DrawPoly(4, poly); }},
-      {"line rel", SolidLn, NormWidth, [] { MoveTo(3, 3); LineRel(30, 9); LineTo(3, 40); }},
+      {"line rel", SolidLn, NormWidth,
+       [] {
+         MoveTo(3, 3);
+         LineRel(30, 9);
+         LineTo(3, 40);
+       }},
   };
   // A busy background so that XOR has something to combine with.
   for (int y = 0; y < 100; ++y)
@@ -103,14 +110,16 @@ TEST_F(DrawTest, XorFiguresAreErasedBySecondDraw) {
   for (auto& c : cases) {
     SetLineStyle(c.style, 0, c.thickness);
     c.draw();
-    EXPECT_NE(0, std::memcmp(before.data(), gfx::Page(0), before.size())) << c.name << " drew nothing";
+    EXPECT_NE(0, std::memcmp(before.data(), gfx::Page(0), before.size()))
+        << c.name << " drew nothing";
     c.draw();
     EXPECT_EQ(0, std::memcmp(before.data(), gfx::Page(0), before.size())) << c.name;
   }
 }
 
 TEST_F(DrawTest, LineAndItsReverseSetTheSamePixels) {
-  const int ends[][4] = {{0, 0, 17, 5}, {3, 40, 11, 2}, {100, 7, 2, 9}, {5, 5, 5, 30}, {0, 9, 33, 9}};
+  const int ends[][4] = {
+      {0, 0, 17, 5}, {3, 40, 11, 2}, {100, 7, 2, 9}, {5, 5, 5, 30}, {0, 9, 33, 9}};
   for (auto& e : ends) {
     for (int style : {SolidLn, DashedLn}) {
       SetLineStyle(style, 0, NormWidth);
@@ -150,7 +159,8 @@ TEST_F(DrawTest, LineStylesRepeatTheir16BitPattern) {
     GetLineSettings(ls);
     EXPECT_EQ(ls.LineStyle, c.style);
     Line(0, 0, 47, 0);
-    for (int x = 0; x < 48; ++x) EXPECT_EQ(Px(x, 0) != 0, ((ls.Pattern >> (15 - x % 16)) & 1) != 0) << x;
+    for (int x = 0; x < 48; ++x)
+      EXPECT_EQ(Px(x, 0) != 0, ((ls.Pattern >> (15 - x % 16)) & 1) != 0) << x;
   }
   SetLineStyle(SolidLn, 0, 2);
   EXPECT_EQ(GraphResult(), grError) << "thickness is 1 or 3";
@@ -271,8 +281,10 @@ TEST_F(DrawTest, ArcsRunCounterClockwiseFromThreeOClockAndWrap) {
   for (auto& c : cases) {
     ClearDevice();
     Arc(100, 100, c.start, c.end, 40);
-    for (auto [x, y] : c.on) EXPECT_EQ(Px(x, y), White) << c.start << "-" << c.end << " at " << x << "," << y;
-    for (auto [x, y] : c.off) EXPECT_EQ(Px(x, y), 0) << c.start << "-" << c.end << " at " << x << "," << y;
+    for (auto [x, y] : c.on)
+      EXPECT_EQ(Px(x, y), White) << c.start << "-" << c.end << " at " << x << "," << y;
+    for (auto [x, y] : c.off)
+      EXPECT_EQ(Px(x, y), 0) << c.start << "-" << c.end << " at " << x << "," << y;
   }
 }
 

@@ -40,7 +40,9 @@ class Screen : public ::testing::Test {
   void TearDown() override { CloseGraph(); }
 };
 
-inline int Px(int x, int y) { return gfx::Page(GetActivePage())[y * gfx::Width() + x]; }
+inline int Px(int x, int y) {
+  return gfx::Page(GetActivePage())[y * gfx::Width() + x];
+}
 
 // Pixels of the active page that differ from colour 0, as (x, y) pairs.
 inline std::vector<std::pair<int, int>> Lit() {

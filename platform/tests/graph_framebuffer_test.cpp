@@ -67,7 +67,8 @@ TEST_F(FramebufferTest, PaletteRecoloursTheShownImage) {
   SetPalette(0, 64);
   EXPECT_EQ(GraphResult(), grError);
   SetBkColor(Blue);
-  EXPECT_EQ(gfx::ShownColors()[0], (Rgb{0xFF, 0x82, 0})) << "register 0 now selects the changed entry 1";
+  EXPECT_EQ(gfx::ShownColors()[0], (Rgb{0xFF, 0x82, 0}))
+      << "register 0 now selects the changed entry 1";
 }
 
 TEST(FramebufferEga, RegistersAreEgaColours) {
@@ -132,7 +133,8 @@ TEST_F(FramebufferTest, DumpShowsEveryFontThroughThePalette) {
   SetFillStyle(SolidFill, White);
   Bar(0, 0, 639, 479);
   int y = 4;
-  const int fonts[] = {DefaultFont, TriplexFont, SmallFont, GothicFont, ScriptFont, SimplexFont, BoldFont};
+  const int fonts[] = {DefaultFont, TriplexFont, SmallFont, GothicFont,
+                       ScriptFont,  SimplexFont, BoldFont};
   for (int font : fonts) {
     for (int size : {1, 2, 4}) {
       SetTextStyle(font, HorizDir, size);

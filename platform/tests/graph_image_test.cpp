@@ -22,7 +22,8 @@ TEST_F(ImageTest, SizeIsTheTrueSizeWithoutA64KCap) {
   } cases[] = {
       {1, 1, 10}, {8, 1, 10}, {9, 1, 14}, {16, 2, 22}, {640, 480, 480 * 80 * 4 + 6},
   };
-  for (auto c : cases) EXPECT_EQ(ImageSize(10, 10, 10 + c.w - 1, 10 + c.h - 1), c.size) << c.w << "x" << c.h;
+  for (auto c : cases)
+    EXPECT_EQ(ImageSize(10, 10, 10 + c.w - 1, 10 + c.h - 1), c.size) << c.w << "x" << c.h;
   EXPECT_GT(ImageSize(0, 0, 639, 479), 65535u);
 }
 
@@ -58,7 +59,8 @@ TEST_F(ImageTest, PutImageModesCombineWithTheScreen) {
     int mode;
     int want;
   } cases[] = {
-      {CopyPut, src}, {XORPut, src ^ dst}, {OrPut, src | dst}, {AndPut, src & dst}, {NotPut, ~src & 15},
+      {CopyPut, src},      {XORPut, src ^ dst}, {OrPut, src | dst},
+      {AndPut, src & dst}, {NotPut, ~src & 15},
   };
   // A 13-pixel wide image: one whole byte of pixels and a part byte with padding.
   SetFillStyle(SolidFill, src);
@@ -69,7 +71,8 @@ TEST_F(ImageTest, PutImageModesCombineWithTheScreen) {
     Bar(20, 20, 60, 30);
     PutImage(24, 22, block.data(), c.mode);
     for (int y = 22; y <= 24; ++y)
-      for (int x = 24; x <= 36; ++x) ASSERT_EQ(Px(x, y), c.want) << "mode " << c.mode << " at " << x;
+      for (int x = 24; x <= 36; ++x)
+        ASSERT_EQ(Px(x, y), c.want) << "mode " << c.mode << " at " << x;
     // Exactly width x height pixels: the padding bits of the last byte draw nothing.
     for (int x = 20; x <= 60; ++x) {
       EXPECT_EQ(Px(x, 21), dst);

@@ -149,10 +149,10 @@ TEST_F(TextTest, JustificationAnchorsTheBox) {
     int dir, horiz, vert;
     int dx, dy;  // box origin minus anchor, as multiples of the box's on-screen width and height
   } cases[] = {
-      {HorizDir, LeftText, TopText, 0, 0},      {HorizDir, CenterText, TopText, -1, 0},
-      {HorizDir, RightText, TopText, -2, 0},    {HorizDir, LeftText, BottomText, 0, -2},
+      {HorizDir, LeftText, TopText, 0, 0},        {HorizDir, CenterText, TopText, -1, 0},
+      {HorizDir, RightText, TopText, -2, 0},      {HorizDir, LeftText, BottomText, 0, -2},
       {HorizDir, CenterText, CenterText, -1, -1}, {VertDir, LeftText, TopText, 0, 0},
-      {VertDir, CenterText, BottomText, -1, -2}, {VertDir, RightText, CenterText, -2, -1},
+      {VertDir, CenterText, BottomText, -1, -2},  {VertDir, RightText, CenterText, -2, -1},
   };
   for (int font : {DefaultFont, TriplexFont}) {
     for (auto c : cases) {
