@@ -149,7 +149,10 @@ void FillSpan(int y, int xa, int xb) {
   }
   uint8_t colors[8];
   for (int i = 0; i < 8; ++i) colors[i] = ((bits >> (7 - i)) & 1) ? fc : 0;
-  for (int x = xa; x <= xb; ++x) row[x] = colors[x & 7];
+  int x = xa;
+  for (; x <= xb && (x & 7); ++x) row[x] = colors[x & 7];
+  for (; x + 7 <= xb; x += 8) std::memcpy(row + x, colors, 8);  // whole aligned cells
+  for (; x <= xb; ++x) row[x] = colors[x & 7];
 }
 
 }  // namespace gfx::detail
