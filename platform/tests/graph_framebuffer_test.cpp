@@ -139,7 +139,7 @@ TEST_F(FramebufferTest, DumpShowsEveryFontThroughThePalette) {
     for (int size : {1, 2, 4}) {
       SetTextStyle(font, HorizDir, size);
       SetColor(font == DefaultFont ? Blue : Black);
-      const std::string t = "Vérification: à ç é è ê ë î ï ô ù û ü É Ç n° 2²"_cp;
+      const std::string t = "Vérifié: àâçéèêëîïôùûü ÉÇ n°2²"_cp;
       OutTextXY(6, y, t);
       y += TextHeight(t) + 1;
     }
@@ -167,6 +167,23 @@ TEST_F(FramebufferTest, DumpShowsEveryFontThroughThePalette) {
   EXPECT_GT(green, 50) << "the red text shows green";
   EXPECT_FALSE(platform::DumpPng("/nonexistent/folder/x.png"));
   EXPECT_TRUE(platform::DumpPagePng(1, path + ".page1.png"));
+
+  // The rasteriser is integer code: the screen must match the reviewed picture exactly. A
+  // missing reference is written (and the test fails, so that a person looks at it first); a
+  // different screen is written beside it as -ACTUAL.png.
+  const std::string golden = std::string(QUARMELO_FIXTURES) + "/graph_fonts.png";
+  if (!std::filesystem::exists(golden)) {
+    std::filesystem::copy_file(path, golden);
+    FAIL() << "wrote " << golden << ": look at it, then commit it";
+  }
+  int gw = 0, gh = 0;
+  std::vector<uint8_t> want;
+  ASSERT_TRUE(ReadPng(golden, gw, gh, want));
+  if (want != rgb) {
+    std::filesystem::copy_file(path, std::string(QUARMELO_FIXTURES) + "/graph_fonts-ACTUAL.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    ADD_FAILURE() << "the screen differs from " << golden;
+  }
 }
 
 }  // namespace
