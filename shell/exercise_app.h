@@ -1,0 +1,52 @@
+// The application every exercise program derives its own from: menu bar and status bar, help,
+// score, about and sound, the count of reported exercises and their points, and the recording
+// of the run with the mastery message when the pupil quits.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shell/code_app.h"
+#include "shell/commands.h"
+#include "shell/score_file.h"
+
+class ExerciseApp : public CodeApp {
+ public:
+  // SelectGraphDriver, CodeApp, the random seed, cleared counters, and the menu bar unless
+  // `menuBar` is false (a program that lays its buttons out itself).
+  explicit ExerciseApp(bool menuBar = true);
+
+  // The shell's commands and keys; nothing is consumed here, so the program sees them too.
+  void HandleEvent(InputEvent& event) override;
+  // The status bar at the bottom 26 pixels; programs paint their background, then call this.
+  void Draw() override;
+  // Records the run (asking first when it is not finished and has points), then quits.
+  void Quit() override;
+  void CodeEntered() override;
+
+  void DrawPupilName();
+  void ShowScore();
+  void RecordScore();
+  // The about box of the first edition: our character speaking the program's name and version.
+  void ShowAbout();
+  // The texts of the mastery message for a run of `score` (edition aware).
+  static std::string MasteryText(int score);
+
+  std::string VersionText = "1.0";  // edition 1 only
+  PupilRecord Pupil;
+  ScoreRecord RunRecord;  // the run's key, and its running score
+  int16_t ExercisesDone = 0;
+  int16_t ExerciseCount = 1;
+  // The last RecordScore could not write the score file (tests and the message read it).
+  bool ScoreWriteFailed = false;
+};
+
+// Reports a finished exercise with its points to TheApplication (directly, not posted) and
+// returns the exercises left; the caller posts cmNextExercise while some are left, else cmQuit.
+int16_t ReportAnswer(int16_t points);
+void ReportAnswer(int16_t points, int16_t& remaining);
+
+// The date of the running program's file, "5/3/1996"; says so when it cannot be read.
+std::string ExeDateText();
+// The program name as score keys hold it: cut to 8, in capitals (AIRE, ZUZEDORU).
+std::string ProgramKeyName();

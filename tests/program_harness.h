@@ -1,0 +1,111 @@
+// Runs a program's application as a pupil would use it, in the headless backend: with given
+// parameters, in a folder of score files, driven by a scripted pupil who can also look at the
+// screen and answer. Each run happens in a child process (the library keeps process-wide
+// state), which hands back what the pupil saw: the texts drawn, every window that opened with
+// its title and message, standard output and the exit code. Texts come back in UTF-8.
+//
+//   harness::Launch run;
+//   run.params = {"ZOE"};
+//   run.files["ZOE.sco"] = harness::ScoreFile({"Martin", "Zoé", "CM2"}, {});
+//   run.pupil.AwaitDialog(" INFO ").Key("Enter");
+//   harness::Outcome out = harness::RunProgram([] { return std::make_unique<MyApp>(); }, run);
+//   EXPECT_TRUE(out.SawMessage("Exercice réussi à 100 %"));
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/headless/headless.h"
+#include "shell/program_main.h"
+#include "shell/score_file.h"
+
+namespace harness {
+
+class Pupil;
+using Act = std::function<void(Pupil&)>;
+
+// A window on the screen at some moment: its title and, for message, question and input boxes,
+// their text ("\r" between lines).
+struct Dialog {
+  std::string title;
+  std::string text;
+};
+
+// The pupil: acts played in order, each once the previous ones were taken by the program.
+class Pupil {
+ public:
+  Pupil& Key(const std::string& name);  // "Enter", "Esc", "Alt-Q", "F1", "PgDn", "a" ...
+  Pupil& KeyWord(uint16_t word);         // a BIOS key word
+  Pupil& Type(const std::string& utf8);  // characters typed one by one
+  Pupil& Click(int x, int y, bool right = false);
+  Pupil& Press(int x, int y, bool right = false);
+  Pupil& Release(int x, int y, bool right = false);
+  Pupil& Wait(uint32_t ticks);
+  Pupil& Script(const std::string& lines);  // the QUARMELO_SCRIPT language
+  Pupil& Dump(const std::string& png);      // a screenshot of what is shown now
+  // Holds until a window with this title is open (the pupil looks before answering).
+  Pupil& AwaitDialog(const std::string& title);
+  // Holds until this text has been drawn (anywhere, since the run began).
+  Pupil& AwaitText(const std::string& utf8);
+  // Runs inside the program at this point; it may look at the screen and add further acts,
+  // which are played next.
+  Pupil& Then(Act act);
+
+  // What the pupil can see while acting (inside Then).
+  std::vector<Dialog> OpenDialogs() const;
+  std::vector<std::string> TextsDrawn() const;  // UTF-8, in drawing order
+
+  struct Step;
+  std::vector<std::shared_ptr<Step>> steps;
+};
+
+struct TextSeen {
+  std::string text;  // UTF-8
+  int x, y, color, font, size;
+};
+
+struct Outcome {
+  int exitCode = -1;
+  bool stalled = false;  // the acts ran out while the program still waited (Alt-X was sent)
+  std::string awaitFailed;  // an AwaitDialog or AwaitText that never came, or ""
+  std::string output;       // standard output, UTF-8
+  std::vector<TextSeen> texts;
+  std::vector<Dialog> dialogs;  // every window that opened, in order
+  std::filesystem::path folder;  // the current directory of the run (kept until destroyed)
+
+  std::vector<std::string> Titles() const;
+  bool Saw(const std::string& utf8) const;          // a drawn text containing it
+  bool SawDialog(const std::string& title) const;
+  bool SawMessage(const std::string& utf8) const;   // a dialog text containing it
+  std::vector<uint8_t> File(const std::string& name) const;  // bytes, empty when missing
+  bool HasFile(const std::string& name) const;
+  std::vector<std::string> Files() const;  // names in the folder
+  // The results of a score file in the folder (false when missing or unreadable).
+  bool Scores(const std::string& code, PupilRecord& pupil, std::vector<ScoreRecord>& out) const;
+  std::string Describe() const;  // for failure messages: titles, messages, output
+
+  std::shared_ptr<void> keep;  // removes the folder with the last copy
+};
+
+struct Launch {
+  std::vector<std::string> params;  // UTF-8, as typed on the command line
+  Pupil pupil;
+  std::map<std::string, std::vector<uint8_t>> files;  // put into the folder before the run
+  std::string programName = "testexo";  // ProgramName; ProgramDir is build/bin
+  int edition = 1;
+  uint32_t seed = 1;
+  bool forceEga = false;
+  std::filesystem::path folder;  // reuse a folder (a second run of the same pupil); else new
+};
+
+Outcome RunProgram(const ApplicationFactory& make, const Launch& run);
+
+// The bytes of a score file as the shell writes them.
+std::vector<uint8_t> ScoreFile(const PupilRecord& pupil, const std::vector<ScoreRecord>& results);
+
+}  // namespace harness
