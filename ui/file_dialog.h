@@ -1,0 +1,54 @@
+// The file picker: a list box over a directory listing (folders first, then the files of a
+// mask), the "FICHIERS" window that holds it in two columns, and ChooseFile that runs it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/list_box.h"
+#include "ui/window.h"
+
+class DirectoryList;
+
+// Alt-L in a file list: another folder or drive.
+enum : uint16_t { cmChangeDir = 50 };
+
+class FileList : public ListBox {
+ public:
+  // Mask cut to 80; 168 * columns - 8 pixels wide (20 characters a column), 12 * rows high.
+  // No listing: ErrorCode 1; a listing that is not OK: ErrorCode 8; an empty one: Selected 0.
+  FileList(int columns, int rows, const std::string& mask);
+  ~FileList() override;
+
+  // Alt-L asks for a folder ("Nouveau Lecteur"); cmOK on a folder enters it and is consumed;
+  // cmOK on a file is left to the window.
+  void HandleEvent(InputEvent& event) override;
+  // ErrorCode 8: the text of the listing.
+  std::string ErrorText() override;
+  // The name padded to 13, then "< REP >" or the size right-aligned in 7 characters.
+  std::string GetItemText(int n) override;
+  int Count() override;
+
+  // The listed folder (with its trailing separator) and the selected name; "" when none.
+  std::string GetFullPath();
+
+  DirectoryList* Entries = nullptr;  // owned; nullptr when it could not be made
+
+ private:
+  void ChangeDirectory();
+  void Restart();
+};
+
+// "FICHIERS", 336 x 142, centred, with a 2 x 10 file list at (4, 18).
+class FileDialog : public Window {
+ public:
+  explicit FileDialog(const std::string& mask);
+  // The window's frame and a line between the two columns.
+  void DrawFrame() override;
+
+  FileList* List;
+};
+
+// Runs a file dialog on the mask inside TheApplication; the full name of the chosen file, or ""
+// when the pupil gave up. The dialog's loop consumes the pending event: callers post again.
+std::string ChooseFile(const std::string& mask);
