@@ -27,7 +27,9 @@ void SetChild(ExprNode& node, int i, std::unique_ptr<ExprNode> child) {
 
 namespace {
 
-Real EvalChild(const ExprNode* node) { return node ? node->Evaluate() : Real(); }
+Real EvalChild(const ExprNode* node) {
+  return node ? node->Evaluate() : Real();
+}
 
 }  // namespace
 

@@ -71,6 +71,15 @@ std::string Fixed(double x, const std::string& digits, int exp10, int decimals) 
 
 }  // namespace
 
+std::string FormatFixed(Real x, uint8_t decimals) {
+  double v = x.Value();
+  if (v == 0) return decimals > 0 ? "0." + std::string(decimals, '0') : "0";
+  std::string digits;
+  int exp10 = 0;
+  TwelveDigits(v, digits, exp10);
+  return Fixed(v, digits, exp10, decimals);
+}
+
 std::string FormatReal(Real x, uint8_t decimals) {
   double v = x.Value();
   if (v == 0) return "0";

@@ -10,3 +10,9 @@
 #include "maths/real.h"
 
 std::string FormatReal(Real x, uint8_t decimals);
+
+// The plain fixed-point text with exactly `decimals` digits after the point, from the same 12
+// significant digits, nothing removed and no padding: 1.5 with 1 decimal is "1.5", -2 is "-2.0",
+// 2^60 with 0 decimals is "1152921504610000000". A value that rounds to zero keeps its sign
+// ("-0.0").
+std::string FormatFixed(Real x, uint8_t decimals);

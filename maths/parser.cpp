@@ -17,8 +17,12 @@ void Fail(uint8_t code) {
   if (parse_error == 0) parse_error = code;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+  return c >= 'A' && c <= 'Z';
+}
 
 using Node = std::unique_ptr<ExprNode>;
 
@@ -187,15 +191,18 @@ class Parser {
       return nullptr;
     }
     switch (entry->Kind) {
-      case skConstant: return Leaf<ConstantNode>(entry->Data.Value);
-      case skVariable: return Leaf<VariableNode>(&entry->Data.Value);
+      case skConstant:
+        return Leaf<ConstantNode>(entry->Data.Value);
+      case skVariable:
+        return Leaf<VariableNode>(&entry->Data.Value);
       case skExpression: {
         if (!entry->Data.Tree) break;
         Node copy = entry->Data.Tree->Clone();
         if (!copy) Fail(peNoMemory);
         return copy;
       }
-      case skFunction: return Call(entry->Data.Function);
+      case skFunction:
+        return Call(entry->Data.Function);
     }
     Fail(peUnknownWord);
     return nullptr;
@@ -226,22 +233,43 @@ class Parser {
 
 }  // namespace
 
-uint8_t ParseError() { return parse_error; }
+uint8_t ParseError() {
+  return parse_error;
+}
 
-void ResetParseError() { parse_error = 0; }
+void ResetParseError() {
+  parse_error = 0;
+}
 
 std::string GetParseErrorText() {
   std::string text;
   switch (parse_error) {
-    case peSyntax: text = "Erreur de syntaxe."_cp; break;
-    case peUnknownSymbol: text = "Symbole inconnu."_cp; break;
-    case peDuplicate: text = "Identificateur déjà utilisé."_cp; break;
-    case peExpressionExpected: text = "Expression attendue."_cp; break;
-    case peNoMemory: text = "Mémoire insuffisante."_cp; break;
-    case peBrackets: text = "Erreur de parenthèses."_cp; break;
-    case peUnknownWord: text = "Mot inconnu."_cp; break;
-    case peBadNumber: text = "Nombre mal écrit."_cp; break;
-    default: break;
+    case peSyntax:
+      text = "Erreur de syntaxe."_cp;
+      break;
+    case peUnknownSymbol:
+      text = "Symbole inconnu."_cp;
+      break;
+    case peDuplicate:
+      text = "Identificateur déjà utilisé."_cp;
+      break;
+    case peExpressionExpected:
+      text = "Expression attendue."_cp;
+      break;
+    case peNoMemory:
+      text = "Mémoire insuffisante."_cp;
+      break;
+    case peBrackets:
+      text = "Erreur de parenthèses."_cp;
+      break;
+    case peUnknownWord:
+      text = "Mot inconnu."_cp;
+      break;
+    case peBadNumber:
+      text = "Nombre mal écrit."_cp;
+      break;
+    default:
+      break;
   }
   parse_error = 0;
   return text;

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kBits = Real::kSignificantBits;
-const double kLimit = std::ldexp(1.0, 127);     // first magnitude beyond the range
+const double kLimit = std::ldexp(1.0, 127);      // first magnitude beyond the range
 const double kSmallest = std::ldexp(1.0, -128);  // smallest non-zero magnitude
 
 // The significand of |x| scaled to [2^39, 2^40) and the power that goes with it.
@@ -173,6 +173,10 @@ Real Real::FromBytes(const uint8_t bytes[6]) {
   return FromExact((bytes[5] & 0x80) ? -mag : mag);
 }
 
-Real Real::Max() { return FromExact(std::ldexp(std::ldexp(1.0, kBits) - 1, 127 - kBits)); }
+Real Real::Max() {
+  return FromExact(std::ldexp(std::ldexp(1.0, kBits) - 1, 127 - kBits));
+}
 
-Real Real::MinPositive() { return FromExact(kSmallest); }
+Real Real::MinPositive() {
+  return FromExact(kSmallest);
+}

@@ -33,7 +33,7 @@ class Real {
   std::array<uint8_t, 6> ToBytes() const;
   static Real FromBytes(const uint8_t bytes[6]);
 
-  static Real Max();       // 1.7014118346E+38
+  static Real Max();          // 1.7014118346E+38
   static Real MinPositive();  // 2.9387358771E-39
 
   constexpr double Value() const { return v_; }

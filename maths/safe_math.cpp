@@ -73,26 +73,40 @@ bool MathErrorOccurred() {
 
 std::string GetMathErrorText() {
   switch (last) {
-    case kMathMalformedNumber: return "Nombre mal écrit."_cp;
-    case kMathDivisionByZero: return "Division par zéro."_cp;
-    case kMathOverflow: return "Dépassement de capacité ."_cp;
-    case kMathInvalid: return "Opération non valide."_cp;
-    default: return {};
+    case kMathMalformedNumber:
+      return "Nombre mal écrit."_cp;
+    case kMathDivisionByZero:
+      return "Division par zéro."_cp;
+    case kMathOverflow:
+      return "Dépassement de capacité ."_cp;
+    case kMathInvalid:
+      return "Opération non valide."_cp;
+    default:
+      return {};
   }
 }
 
-uint16_t PendingMathError() { return pending; }
-uint16_t LastMathError() { return last; }
+uint16_t PendingMathError() {
+  return pending;
+}
+uint16_t LastMathError() {
+  return last;
+}
 
 Real ProtectedBinaryOp(Real a, Real b, int op) {
   double x = a.Value(), y = b.Value();
   return Protected([&](Real& r) -> uint16_t {
     switch (op) {
-      case 1: return Add(x, y, r);
-      case 2: return Add(x, -y, r);
-      case 3: return Mul(x, y, r);
-      case 4: return Div(x, y, r);
-      default: return 0;
+      case 1:
+        return Add(x, y, r);
+      case 2:
+        return Add(x, -y, r);
+      case 3:
+        return Mul(x, y, r);
+      case 4:
+        return Div(x, y, r);
+      default:
+        return 0;
     }
   });
 }
@@ -101,33 +115,61 @@ Real ProtectedFunction(Real v, int fn) {
   double x = v.Value();
   return Protected([&](Real& r) -> uint16_t {
     switch (fn) {
-      case 1: return Finish(std::atan(x), 0, r);
-      case 2: return Finish(std::cos(x), 0, r);
-      case 3: return Finish(std::sin(x), 0, r);
+      case 1:
+        return Finish(std::atan(x), 0, r);
+      case 2:
+        return Finish(std::cos(x), 0, r);
+      case 3:
+        return Finish(std::sin(x), 0, r);
       case 4:
         if (x <= 0) return kMathInvalid;
         return Finish(std::log(x), 0, r);
       case 5:
         if (x <= -128 * std::numbers::ln2) return kMathOverflow;
         return Finish(std::exp(x), 0, r);
-      case 6: return Mul(x, x, r);
-      case 7: return Sqrt(x, r);
-      default: return 0;
+      case 6:
+        return Mul(x, x, r);
+      case 7:
+        return Sqrt(x, r);
+      default:
+        return 0;
     }
   });
 }
 
-Real SafeAdd(Real a, Real b) { return ProtectedBinaryOp(a, b, 1); }
-Real SafeSub(Real a, Real b) { return ProtectedBinaryOp(a, b, 2); }
-Real SafeMul(Real a, Real b) { return ProtectedBinaryOp(a, b, 3); }
-Real SafeDiv(Real a, Real b) { return ProtectedBinaryOp(a, b, 4); }
-Real SafeArcTan(Real x) { return ProtectedFunction(x, 1); }
-Real SafeCos(Real x) { return ProtectedFunction(x, 2); }
-Real SafeSin(Real x) { return ProtectedFunction(x, 3); }
-Real SafeLn(Real x) { return ProtectedFunction(x, 4); }
-Real SafeExp(Real x) { return ProtectedFunction(x, 5); }
-Real SafeSqr(Real x) { return ProtectedFunction(x, 6); }
-Real SafeSqrt(Real x) { return ProtectedFunction(x, 7); }
+Real SafeAdd(Real a, Real b) {
+  return ProtectedBinaryOp(a, b, 1);
+}
+Real SafeSub(Real a, Real b) {
+  return ProtectedBinaryOp(a, b, 2);
+}
+Real SafeMul(Real a, Real b) {
+  return ProtectedBinaryOp(a, b, 3);
+}
+Real SafeDiv(Real a, Real b) {
+  return ProtectedBinaryOp(a, b, 4);
+}
+Real SafeArcTan(Real x) {
+  return ProtectedFunction(x, 1);
+}
+Real SafeCos(Real x) {
+  return ProtectedFunction(x, 2);
+}
+Real SafeSin(Real x) {
+  return ProtectedFunction(x, 3);
+}
+Real SafeLn(Real x) {
+  return ProtectedFunction(x, 4);
+}
+Real SafeExp(Real x) {
+  return ProtectedFunction(x, 5);
+}
+Real SafeSqr(Real x) {
+  return ProtectedFunction(x, 6);
+}
+Real SafeSqrt(Real x) {
+  return ProtectedFunction(x, 7);
+}
 
 Real SafeRound(Real x) {
   return Protected([&](Real& r) -> uint16_t {
@@ -138,8 +180,12 @@ Real SafeRound(Real x) {
   });
 }
 
-Real SafeNeg(Real x) { return -x; }
-Real SafeAbs(Real x) { return x < 0 ? -x : x; }
+Real SafeNeg(Real x) {
+  return -x;
+}
+Real SafeAbs(Real x) {
+  return x < 0 ? -x : x;
+}
 
 Real SafeFrac(Real x) {
   double v = x.Value();
@@ -152,8 +198,12 @@ Real SafeEnt(Real x) {
   return Real::FromExact(f == 0 ? 0.0 : f);
 }
 
-Real RealPi() { return Real(std::numbers::pi); }
-Real RealHalfPi() { return Real(std::numbers::pi / 2); }
+Real RealPi() {
+  return Real(std::numbers::pi);
+}
+Real RealHalfPi() {
+  return Real(std::numbers::pi / 2);
+}
 
 Real SafeTan(Real x) {
   Real s = SafeSin(x);
@@ -202,7 +252,9 @@ Real SafeArgSh(Real x) {
   return SafeNeg(SafeLn(SafeSub(s, x)));
 }
 
-Real SafeArgCh(Real x) { return SafeLn(SafeAdd(x, SafeSqrt(SafeSub(SafeSqr(x), 1)))); }
+Real SafeArgCh(Real x) {
+  return SafeLn(SafeAdd(x, SafeSqrt(SafeSub(SafeSqr(x), 1))));
+}
 
 Real SafeArgTh(Real x) {
   Real num = SafeAdd(1, x);
@@ -234,4 +286,6 @@ Real SafeRandom(Real x) {
   return SafeMul(x, r);
 }
 
-void SetRandomSource(RandomSource source) { random_source = source ? source : DefaultRandom; }
+void SetRandomSource(RandomSource source) {
+  random_source = source ? source : DefaultRandom;
+}

@@ -13,13 +13,27 @@ SymbolTable::~SymbolTable() {
 
 char NormalizeChar(char c) {
   switch (static_cast<unsigned char>(c)) {
-    case 133: return 'A';                                  // à
-    case 130: case 138: case 136: case 137: return 'E';    // é è ê ë
-    case 140: case 139: return 'I';                        // î ï
-    case 147: case 148: return 'O';                        // ô ö
-    case 151: case 150: case 129: return 'U';              // ù û ü
-    case 135: return 'C';                                  // ç
-    default: return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    case 133:
+      return 'A';  // à
+    case 130:
+    case 138:
+    case 136:
+    case 137:
+      return 'E';  // é è ê ë
+    case 140:
+    case 139:
+      return 'I';  // î ï
+    case 147:
+    case 148:
+      return 'O';  // ô ö
+    case 151:
+    case 150:
+    case 129:
+      return 'U';  // ù û ü
+    case 135:
+      return 'C';  // ç
+    default:
+      return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   }
 }
 

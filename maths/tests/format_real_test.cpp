@@ -53,6 +53,30 @@ TEST(FormatReal, Table) {
   }
 }
 
+TEST(FormatFixed, KeepsEveryDecimal) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {1.5, 1, "1.5"},
+      {-2, 1, "-2.0"},
+      {0, 2, "0.00"},
+      {0, 0, "0"},
+      {0.125, 2, "0.13"},
+      {2.675, 2, "2.68"},
+      {-0.01, 1, "-0.0"},
+      {30, 0, "30"},
+      {1152921504606846976.0, 0, "1152921504610000000"},  // 2^60 from its 12 digits
+      {1e-12, 13, "0.0000000000010"},
+      {9.96, 1, "10.0"},
+      {0.5, 0, "1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+  }
+}
+
 // The sums pupils type show the numbers they expect.
 TEST(FormatReal, FortyBitSums) {
   EXPECT_EQ(FormatReal(SafeSub(SafeAdd(0.1, 0.2), 0.3), 10), "0");

@@ -62,12 +62,12 @@ TEST(Real48, RoundsToFortyBitsTiesToEven) {
   struct Case {
     double in, out;
   } cases[] = {
-      {1 + ulp / 4, 1},                        // below half: down
-      {1 + ulp * 3 / 4, 1 + ulp},              // above half: up
-      {1 + ulp / 2, 1},                        // tie, even stays
-      {1 + ulp * 3 / 2, 1 + 2 * ulp},          // tie, odd goes up to even
-      {-(1 + ulp * 3 / 2), -(1 + 2 * ulp)},    // the same for negatives
-      {0.1, 0.10000000000002274},              // as Free Pascal stores 0.1
+      {1 + ulp / 4, 1},                      // below half: down
+      {1 + ulp * 3 / 4, 1 + ulp},            // above half: up
+      {1 + ulp / 2, 1},                      // tie, even stays
+      {1 + ulp * 3 / 2, 1 + 2 * ulp},        // tie, odd goes up to even
+      {-(1 + ulp * 3 / 2), -(1 + 2 * ulp)},  // the same for negatives
+      {0.1, 0.10000000000002274},            // as Free Pascal stores 0.1
   };
   for (const auto& c : cases) EXPECT_EQ(Real(c.in).Value(), c.out) << c.in;
 }
@@ -122,8 +122,8 @@ TEST(Real48, Parse) {
       {"-3", true, -3},
       {"007", true, 7},
       {"1.7014118346E38", true, Real(1.7014118346e38).Value()},
-      {"1E-50", true, 0},         // too small: 0 without error
-      {"1E-400", true, 0},        // too small even for a double
+      {"1E-50", true, 0},   // too small: 0 without error
+      {"1E-400", true, 0},  // too small even for a double
       {"0E999999999999", true, 0},
       {"1.70141183461E38", false, 0},
       {"1E39", false, 0},

@@ -166,12 +166,20 @@ TEST_F(SafeMath, Power) {
     uint16_t code;
     double value;
   } cases[] = {
-      {2, 10, 0, 1024},  {2, -2, 0, 0.25},   {0, 0, 0, 1},     {5, 0, 0, 1},
-      {-2, 3, 0, -8},    {-2, 2, 0, 4},      {4, 0.5, 0, 2},   {0, -1, kMathDivisionByZero, 0},
-      {-8, 1.0 / 3, kMathInvalid, 0},         {0, 0.5, kMathInvalid, 0},
-      {2, 127, kMathOverflow, 0},             {2, 126, 0, std::ldexp(1.0, 126)},
-      {1, 40000, 0, 1},  // a whole exponent beyond 32767 goes through the logarithm
-      {2, -128, kMathOverflow, 0},            // the repeated product overflows before 1 / r
+      {2, 10, 0, 1024},
+      {2, -2, 0, 0.25},
+      {0, 0, 0, 1},
+      {5, 0, 0, 1},
+      {-2, 3, 0, -8},
+      {-2, 2, 0, 4},
+      {4, 0.5, 0, 2},
+      {0, -1, kMathDivisionByZero, 0},
+      {-8, 1.0 / 3, kMathInvalid, 0},
+      {0, 0.5, kMathInvalid, 0},
+      {2, 127, kMathOverflow, 0},
+      {2, 126, 0, std::ldexp(1.0, 126)},
+      {1, 40000, 0, 1},             // a whole exponent beyond 32767 goes through the logarithm
+      {2, -128, kMathOverflow, 0},  // the repeated product overflows before 1 / r
   };
   for (const auto& c : cases) {
     Outcome o = Compute([&] { return SafePower(c.x, c.y); });
@@ -184,8 +192,12 @@ TEST_F(SafeMath, Power) {
   EXPECT_EQ(SafePower(5, 0), 0);
 }
 
-double AlmostOne() { return std::nextafter(1.0, 0.0); }
-double Half() { return 0.5; }
+double AlmostOne() {
+  return std::nextafter(1.0, 0.0);
+}
+double Half() {
+  return 0.5;
+}
 
 TEST_F(SafeMath, RandomFactorStaysBelowOne) {
   SetRandomSource(AlmostOne);  // rounds to 1 in 48 bits: must be held below it

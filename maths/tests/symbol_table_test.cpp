@@ -14,10 +14,10 @@ TEST(NormalizeChar, FoldsFrenchLetters) {
     const char* in;
     char out;
   } cases[] = {
-      {"a", 'A'}, {"à", 'A'}, {"e", 'E'}, {"é", 'E'}, {"è", 'E'}, {"ê", 'E'}, {"ë", 'E'},
-      {"i", 'I'}, {"î", 'I'}, {"ï", 'I'}, {"o", 'O'}, {"ô", 'O'}, {"ö", 'O'}, {"u", 'U'},
-      {"ù", 'U'}, {"û", 'U'}, {"ü", 'U'}, {"ç", 'C'}, {"z", 'Z'}, {"Z", 'Z'}, {"7", '7'},
-      {"²", '\xFD'}, {" ", ' '},
+      {"a", 'A'}, {"à", 'A'}, {"e", 'E'}, {"é", 'E'},    {"è", 'E'}, {"ê", 'E'},
+      {"ë", 'E'}, {"i", 'I'}, {"î", 'I'}, {"ï", 'I'},    {"o", 'O'}, {"ô", 'O'},
+      {"ö", 'O'}, {"u", 'U'}, {"ù", 'U'}, {"û", 'U'},    {"ü", 'U'}, {"ç", 'C'},
+      {"z", 'Z'}, {"Z", 'Z'}, {"7", '7'}, {"²", '\xFD'}, {" ", ' '},
   };
   for (const auto& c : cases) {
     std::string in = cp437::FromUtf8(c.in);
@@ -101,8 +101,8 @@ TEST(SymbolTable, SetVariableUpdatesInPlace) {
 }
 
 TEST(SymbolTable, PredefinedTables) {
-  const char* basic[] = {"FRAC", "ENT",  "ABS", "HASARD", "ARRONDI", "RAC",    "CAR",
-                         "SIN",  "COS",  "TAN", "ARCSIN", "ARCCOS",  "ARCTAN"};
+  const char* basic[] = {"FRAC", "ENT", "ABS", "HASARD", "ARRONDI", "RAC",   "CAR",
+                         "SIN",  "COS", "TAN", "ARCSIN", "ARCCOS",  "ARCTAN"};
   const char* standard[] = {"ARGSH", "ARGCH", "ARGTH", "EXP", "LN", "LOG", "SH", "CH", "TH"};
   auto b = NewBasicSymbolTable();
   auto s = NewStandardSymbolTable();
