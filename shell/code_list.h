@@ -12,7 +12,7 @@ std::vector<std::string> CodeCollection();
 
 class CodeListBox : public ListBox {
  public:
-  CodeListBox(int x, int y, int w, int h);
+  CodeListBox(int x, int y, int w, int h, std::vector<std::string> items);
   std::string GetItemText(int n) override;
   int Count() override;
   // The selected code, a length-prefixed string of at most 8 characters.
@@ -30,4 +30,7 @@ class CodeListWindow : public Window {
   void Draw() override;
   void HandleEvent(InputEvent& event) override;
   CodeListBox* List;
+
+ private:
+  CodeListWindow(int x, int y, std::vector<std::string> codes);
 };

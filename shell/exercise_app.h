@@ -29,6 +29,13 @@ class ExerciseApp : public CodeApp {
   void RecordScore();
   // The about box of the first edition: our character speaking the program's name and version.
   void ShowAbout();
+  // The run's data file: named on the command line, else chosen in the file picker on
+  // ProgramDir + "*" + extension (after which the pupil's command is posted again when
+  // `repost`). Sets the run's exercise name from its base name; `complete` adds ProgramDir to
+  // a name without directory and the extension to one without. No file: cmQuit is posted and
+  // "" returned.
+  std::string ScanDataFileParameter(const std::string& extension, bool complete = true,
+                                    bool repost = true);
   // The texts of the mastery message for a run of `score` (edition aware).
   static std::string MasteryText(int score);
 

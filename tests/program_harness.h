@@ -34,6 +34,7 @@ using Act = std::function<void(Pupil&)>;
 struct Dialog {
   std::string title;
   std::string text;
+  std::string picture;  // a picture message: its image collection's file name, no title
 };
 
 // The pupil: acts played in order, each once the previous ones were taken by the program.
@@ -96,7 +97,8 @@ struct Launch {
   std::vector<std::string> params;  // UTF-8, as typed on the command line
   Pupil pupil;
   std::map<std::string, std::vector<uint8_t>> files;  // put into the folder before the run
-  std::string programName = "testexo";  // ProgramName; ProgramDir is build/bin
+  // ProgramName, with build/bin as ProgramDir; a path names both (a folder without our files).
+  std::string programName = "testexo";
   int edition = 1;
   uint32_t seed = 1;
   bool forceEga = false;

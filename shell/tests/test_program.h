@@ -40,10 +40,22 @@ class TestExerciseView : public View {
 
 class TestExerciseApp : public ExerciseApp {
  public:
-  explicit TestExerciseApp(std::vector<int16_t> points = {40, 30, 30})
+  // With `dataFile`, the set comes from a ".tst" data file as the programs with data do (the
+  // file is not read: its name is shown as "Fichier " + the completed name).
+  explicit TestExerciseApp(std::vector<int16_t> points = {40, 30, 30}, bool dataFile = false)
       : Points(std::move(points)) {
     ExerciseCount = int16_t(Points.size());
     RunRecord.ExerciseName = "SERIE1";
+    if (dataFile) DataFile = ScanDataFileParameter(".tst");
+  }
+
+  void Draw() override {
+    ExerciseApp::Draw();
+    if (DataFile.empty()) return;
+    BeginPaint();
+    SetColor(White);
+    OutTextXY(8, 8, "Fichier " + DataFile);
+    EndPaint();
   }
 
   void HandleEvent(InputEvent& event) override {
@@ -59,5 +71,6 @@ class TestExerciseApp : public ExerciseApp {
   }
 
   std::vector<int16_t> Points;
+  std::string DataFile;
   View* Current = nullptr;
 };
