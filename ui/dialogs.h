@@ -38,7 +38,6 @@ void MessageBox(const std::string& text);
 bool ConfirmBox(const std::string& text, const std::string& title);
 // Edits s (starting with its current text, 20 characters); s is emptied unless ended with OK.
 void InputBox(std::string& s, const std::string& prompt, const std::string& title);
-void InputBoxLen(std::string& s, const std::string& prompt, const std::string& title,
-                 int maxLen);
+void InputBoxLen(std::string& s, const std::string& prompt, const std::string& title, int maxLen);
 // True when the printer is ready, after at most one reminder; else tells the pupil.
 bool CheckPrinter();

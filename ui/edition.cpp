@@ -8,4 +8,6 @@ void SetEdition(int e) {
   if (e == 1 || e == 2) edition = e;
 }
 
-int Edition() { return edition; }
+int Edition() {
+  return edition;
+}
