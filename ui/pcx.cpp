@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <vector>
@@ -64,6 +66,9 @@ class Source {
     }
     size_ = end;
   }
+  // The bytes of a picture already in memory (the fuzz harness).
+  Source(const uint8_t* data, size_t size)
+      : memory_(data), size_(uint32_t(std::min<size_t>(size, UINT32_MAX))) {}
   ~Source() {
     if (handle_) dos::Close(handle_);
   }
@@ -101,6 +106,13 @@ class Source {
       Fail("Erreur en cours d'utilisation. "_cp, dos::kReadFault);
       return false;
     }
+    if (memory_) {
+      len_ = std::min(kWindowSize, size_ - pos);
+      std::copy_n(memory_ + pos, len_, window_.data());
+      start_ = pos;
+      pos_ = 0;
+      return true;
+    }
     uint32_t at = 0, got = 0;
     uint16_t rc = dos::Seek(handle_, pos, dos::kFromStart, at);
     if (rc == dos::kOk) rc = dos::Read(handle_, window_.data(), kWindowSize, got);
@@ -118,6 +130,7 @@ class Source {
   }
 
   dos::Handle handle_ = 0;
+  const uint8_t* memory_ = nullptr;
   uint32_t size_ = 0, start_ = 0, len_ = 0, pos_ = 0;
   std::array<uint8_t, kWindowSize> window_{};
   std::string text_;
@@ -278,21 +291,23 @@ class PcxPicture {
     return true;
   }
 
+  // Whole bytes of each plane row; bytes left or right of the screen are dropped.
   void OutputPlanar(int line) {
-    const int col = X >> 3;  // whole bytes, as the planar screen takes them
+    const int col = X >> 3;
     int n = (Width + 7) / 8;
     bool clear = true;
     if (col + n >= 80) {
       n = 80 - col;
       clear = false;
     }
-    if (n <= 0) return;
+    const int skip = col < 0 ? -col : 0;
+    if (n - skip <= 0) return;
     const int bpl = BytesPerPlane();
     uint8_t bits[80];
     for (int p = 0; p < Planes(); ++p) {
-      std::copy_n(LineBuf.get() + p * bpl, n, bits);
-      if (clear && Width % 8) bits[n - 1] &= uint8_t(0xFF << (8 - Width % 8));
-      gfx::WritePlane(col * 8, line, p, bits, n);
+      std::copy_n(LineBuf.get() + p * bpl + skip, n - skip, bits);
+      if (clear && Width % 8) bits[n - skip - 1] &= uint8_t(0xFF << (8 - Width % 8));
+      gfx::WritePlane((col + skip) * 8, line, p, bits, n - skip);
     }
   }
 
@@ -324,9 +339,10 @@ std::string PcxErrorText(uint16_t error, const std::string& streamText) {
   }
 }
 
-uint16_t LoadPcx(const std::string& fileName, int16_t x, int16_t y, int16_t w, int16_t h,
-                 int16_t mode, bool /*setMode*/, bool /*useXms*/) {
-  auto source = std::unique_ptr<Source>(new (std::nothrow) Source(fileName));
+namespace {
+
+uint16_t Load(std::unique_ptr<Source> source, int16_t x, int16_t y, int16_t w, int16_t h,
+              int16_t mode) {
   PcxPicture pic(std::move(source));
   if (pic.OK()) {
     if (mode == 0)
@@ -340,6 +356,18 @@ uint16_t LoadPcx(const std::string& fileName, int16_t x, int16_t y, int16_t w, i
   }
   if (!pic.OK()) WriteError(pic.ErrorText());
   return pic.Error;
+}
+
+}  // namespace
+
+uint16_t LoadPcx(const std::string& fileName, int16_t x, int16_t y, int16_t w, int16_t h,
+                 int16_t mode, bool /*setMode*/, bool /*useXms*/) {
+  return Load(std::unique_ptr<Source>(new (std::nothrow) Source(fileName)), x, y, w, h, mode);
+}
+
+uint16_t LoadPcxBytes(const uint8_t* data, size_t size, int16_t x, int16_t y, int16_t w, int16_t h,
+                      int16_t mode) {
+  return Load(std::unique_ptr<Source>(new (std::nothrow) Source(data, size)), x, y, w, h, mode);
 }
 
 uint16_t ShowPcx(const std::string& fileName) {

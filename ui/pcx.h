@@ -2,6 +2,7 @@
 // viewport. Errors go to standard output, as the programs always did, not into a window.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,9 @@ enum : uint16_t {
 // Returns the error code after writing its text to standard output.
 uint16_t LoadPcx(const std::string& fileName, int16_t x, int16_t y, int16_t w, int16_t h,
                  int16_t mode, bool setMode, bool useXms);
+// The same for the bytes of a picture file already in memory.
+uint16_t LoadPcxBytes(const uint8_t* data, size_t size, int16_t x, int16_t y, int16_t w, int16_t h,
+                      int16_t mode);
 // The picture's own size at the screen's top left, in the current mode.
 uint16_t ShowPcx(const std::string& fileName);
 

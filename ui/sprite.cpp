@@ -61,39 +61,52 @@ void SpriteImage::InitLoad(const std::string& fileName, int index) {
     Error = imgCannotOpen;
     return;
   }
-  // Sizes in 64 bits: a block claiming more than the file holds is no image.
+  Walk(size, index, [&](uint64_t pos, uint8_t* out, uint32_t count) {
+    dos::Seek(h, int64_t(pos), dos::kFromStart, at);
+    ReadOrStop(h, out, count);
+  });
+  dos::Close(h);
+}
+
+void SpriteImage::InitLoadBytes(const uint8_t* data, size_t size, int index) {
+  Reset();
+  Walk(size, index,
+       [&](uint64_t pos, uint8_t* out, uint32_t count) { std::copy_n(data + pos, count, out); });
+}
+
+// Sizes in 64 bits: a block claiming more than the file holds is no image.
+void SpriteImage::Walk(uint64_t size, int index,
+                       const std::function<void(uint64_t, uint8_t*, uint32_t)>& read) {
   uint64_t pos = 0;
   for (int k = 1;; ++k) {
     if (pos + 4 > size) {
       Error = imgBadFormat;
-      break;
+      return;
     }
     uint8_t head[4];
-    dos::Seek(h, int64_t(pos), dos::kFromStart, at);
-    ReadOrStop(h, head, 4);
+    read(pos, head, 4);
     const uint32_t w = uint32_t(head[0] | head[1] << 8) + 1;
     const uint32_t ht = uint32_t(head[2] | head[3] << 8) + 1;
     const uint64_t block = uint64_t(ht) * ((w - 1) / 8 + 1) * 4 + 6;
     if (pos + block > size) {
       Error = imgBadFormat;
-      break;
+      return;
     }
     if (k == index) {
       Image = NewBlock(uint32_t(block));
       if (!Image) {
         Error = imgNoMemory;
-        break;
+        return;
       }
       Width = int16_t(w);
       Height = int16_t(ht);
       Size = uint32_t(block);
       std::copy_n(head, 4, Image.get());
-      ReadOrStop(h, Image.get() + 4, Size - 4);
-      break;
+      read(pos + 4, Image.get() + 4, Size - 4);
+      return;
     }
     pos += block;
   }
-  dos::Close(h);
 }
 
 std::string SpriteImage::ErrorText() const {

@@ -3,7 +3,9 @@
 // the other, image 1 first), drawn with a put mode or with white transparent.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,8 @@ class SpriteImage {
   void InitCapture(int x, int y, int w, int h);
   // Image `index` (from 1) of a collection; the other images are walked over, never read.
   void InitLoad(const std::string& fileName, int index);
+  // The same over the bytes of a collection already in memory.
+  void InitLoadBytes(const uint8_t* data, size_t size, int index);
 
   bool OK() const { return Error == 0; }
   std::string ErrorText() const;
@@ -38,4 +42,6 @@ class SpriteImage {
  private:
   void Reset();
   bool MakeMask();
+  void Walk(uint64_t size, int index,
+            const std::function<void(uint64_t, uint8_t*, uint32_t)>& read);
 };

@@ -108,6 +108,15 @@ TEST_F(Screen, PicturePastTheEdgesIsCutAtTheScreen) {
   EXPECT_EQ(At(10, 40), 9);
 }
 
+TEST_F(Screen, PictureStartingLeftOfTheScreenShowsItsVisiblePart) {
+  uint16_t err;
+  Open(VGA, VGAHi);
+  Load("left_of_screen.pcx", -1, -1, 0, 0, 0, err);
+  ASSERT_EQ(err, 0);
+  EXPECT_EQ(Mismatches(0, 50, 24, 40, -16, 50), 0);
+  EXPECT_EQ(At(24, 50), 9);
+}
+
 TEST_F(Screen, VersionFivePaletteSetsColourTableVersionThreeLeavesIt) {
   uint16_t err;
   Open(VGA, VGAHi);
