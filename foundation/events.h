@@ -23,6 +23,14 @@ struct InputEvent {
   void* Info = nullptr;
 };
 
+// Info as a number (points, a count): kept pointer-wide so a pointer is never cut to 32 bits.
+inline void SetInfoNumber(InputEvent& event, int32_t n) {
+  event.Info = reinterpret_cast<void*>(static_cast<intptr_t>(n));
+}
+inline int32_t InfoNumber(const InputEvent& event) {
+  return static_cast<int32_t>(reinterpret_cast<intptr_t>(event.Info));
+}
+
 // The driver's graphics pointer: hot spot, then screen and cursor masks (row 0 first, leftmost
 // pixel in the most significant bit). A pixel under it becomes (pixel AND screen) XOR cursor.
 struct MouseCursorShape {
@@ -47,10 +55,13 @@ extern uint32_t LastPressTime;
 extern const MouseCursorShape* CurrentCursor;
 constexpr uint8_t DoubleClickTicks = 5;
 extern bool SoundOn;
-// The folder of the running program, ending with the separator, and its file name without
-// extension (the whole name: zuzedorud, voreduvizo).
+// The folder of the running program (its real path), ending with the separator, and its file
+// name without extension (the whole name: zuzedorud, voreduvizo).
 extern std::string ProgramDir;
 extern std::string ProgramName;
+// ProgramName as an 8-character key of score files: cut to 8, in capitals (AIRE, ZUZEDORU), as
+// the files kept from the old machines spell it.
+std::string ProgramKey();
 
 // Mouse; every operation does nothing without a mouse.
 void InitMouse();
@@ -78,6 +89,8 @@ void PutEvent(const InputEvent& event);
 void GetEvent(InputEvent& event);
 // Waits, sleeping, until at least n clock ticks have passed.
 void WaitTicks(uint16_t n);
+// Sets ProgramDir and ProgramName from a program path (InitEvents uses the running program's).
+void SetProgramPath(const std::string& path);
 
 void InitEvents();
 void DoneEvents();
