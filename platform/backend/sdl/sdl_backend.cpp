@@ -236,7 +236,7 @@ bool SdlBackend::OpenDisplay(int width, int height) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "quarmelo: pas d'affichage (%s)\n", SDL_GetError());
     return false;
   }
@@ -273,7 +273,9 @@ void SdlBackend::CloseDisplay() {
   SDL_StopTextInput();
   SDL_DestroyWindow(window_);
   window_ = nullptr;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The video subsystem stays up to the end of the process: quitting it closes SDL's second X
+  // connection under Xlib's default error handler, which ends the program on the BadWindow
+  // that a wakeup racing the window's destruction may have left there.
 }
 
 void SdlBackend::Handle(const SDL_Event& e) {
@@ -396,32 +398,56 @@ void SdlBackend::Present(bool force) {
   Render();
 }
 
+void ComposeFrame(const uint8_t* page, int w, int h, uint32_t displayStart, int visualPage,
+                  const mousedrv::Pointer& p, std::vector<uint8_t>& frame) {
+  size_t total = size_t(w) * h;
+  frame.assign(total, 0);
+  size_t start = size_t(displayStart) * 8;
+  if (page && start < total) std::memcpy(frame.data(), page + start, total - start);
+  if (!p.visible || p.page != visualPage) return;
+  for (int r = 0; r < 16; ++r) {
+    int y = p.y - p.hotY + r;
+    if (y < 0 || y >= h) continue;
+    for (int c = 0; c < 16; ++c) {
+      int x = p.x - p.hotX + c;
+      if (x < 0 || x >= w) continue;
+      uint16_t bit = uint16_t(0x8000 >> c);
+      uint8_t& px = frame[size_t(y) * w + x];
+      px = uint8_t(((p.masks[r] & bit) ? px : 0) ^ ((p.masks[16 + r] & bit) ? 0x0F : 0));
+    }
+  }
+}
+
+void ScaleFrame(const uint8_t* frame, int w, int h, const uint32_t colors[16], const Layout& l,
+                int dstW, int dstH, uint8_t* dst, int pitch, std::vector<uint32_t>& row) {
+  int outW = std::min(l.outW, dstW - l.offX);
+  int outH = std::min(l.outH, dstH - l.offY);
+  if (outW <= 0 || outH <= 0) return;
+  row.resize(size_t(l.outW));
+  int lastSrc = -1;
+  for (int r = 0; r < outH; ++r) {
+    int sy = int(int64_t(r) * h / l.outH);
+    if (sy != lastSrc) {  // a source row is scaled once, then copied to its repeats
+      const uint8_t* src = frame + size_t(sy) * w;
+      uint32_t* d = row.data();
+      for (int x = 0; x < w; ++x) {
+        uint32_t c = colors[src[x] & 15];
+        for (int k = 0; k < l.scale; ++k) *d++ = c;
+      }
+      lastSrc = sy;
+    }
+    std::memcpy(dst + size_t(l.offY + r) * pitch + size_t(l.offX) * 4, row.data(), size_t(outW) * 4);
+  }
+}
+
 void SdlBackend::Render() {
   SDL_Surface* surf = SDL_GetWindowSurface(window_);
   if (!surf) return;
   const int W = gfx::Width(), H = gfx::Height();
   if (W <= 0 || H <= 0) return;
   width_ = W, height_ = H;
-  // The picture as the monitor shows it: display start applied, then the pointer on top.
-  frame_.assign(size_t(W) * H, 0);
-  const uint8_t* page = gfx::Page(gfx::VisualPage());
-  size_t start = size_t(gfx::DisplayStart()) * 8;
-  size_t total = size_t(W) * H;
-  if (page && start < total) std::memcpy(frame_.data(), page + start, total - start);
-  mousedrv::Pointer p = mousedrv::CurrentPointer();
-  if (p.visible && p.page == gfx::VisualPage()) {
-    for (int r = 0; r < 16; ++r) {
-      int y = p.y - p.hotY + r;
-      if (y < 0 || y >= H) continue;
-      for (int c = 0; c < 16; ++c) {
-        int x = p.x - p.hotX + c;
-        if (x < 0 || x >= W) continue;
-        uint16_t bit = uint16_t(0x8000 >> c);
-        uint8_t& px = frame_[size_t(y) * W + x];
-        px = uint8_t(((p.masks[r] & bit) ? px : 0) ^ ((p.masks[16 + r] & bit) ? 0x0F : 0));
-      }
-    }
-  }
+  ComposeFrame(gfx::Page(gfx::VisualPage()), W, H, gfx::DisplayStart(), gfx::VisualPage(),
+               mousedrv::CurrentPointer(), frame_);
   auto colors = gfx::ShownColors();
   SDL_Surface* target = surf;
   SDL_Surface* conv = nullptr;
@@ -436,25 +462,8 @@ void SdlBackend::Render() {
   if (full_ || conv) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
   full_ = false;
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-  int outW = std::min(l.outW, target->w - l.offX);
-  int outH = std::min(l.outH, target->h - l.offY);
-  row_.resize(size_t(l.outW));
-  auto* base = static_cast<uint8_t*>(target->pixels);
-  int lastSrc = -1;
-  for (int r = 0; r < outH; ++r) {
-    int sy = int(int64_t(r) * H / l.outH);
-    if (sy != lastSrc) {
-      const uint8_t* src = frame_.data() + size_t(sy) * W;
-      uint32_t* d = row_.data();
-      for (int x = 0; x < W; ++x) {
-        uint32_t c = map[src[x] & 15];
-        for (int k = 0; k < l.scale; ++k) *d++ = c;
-      }
-      lastSrc = sy;
-    }
-    std::memcpy(base + size_t(l.offY + r) * target->pitch + size_t(l.offX) * 4, row_.data(),
-                size_t(outW) * 4);
-  }
+  ScaleFrame(frame_.data(), W, H, map, l, target->w, target->h, static_cast<uint8_t*>(target->pixels),
+             target->pitch, row_);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   if (conv) {
     SDL_BlitSurface(conv, nullptr, surf, nullptr);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/bios/mouse.h"
 
 namespace platform {
 
@@ -21,6 +22,15 @@ struct Layout {
 Layout ComputeLayout(int winW, int winH, int logW, int logH);
 // A window position as a logical pixel, clamped to the picture.
 void WindowToLogical(const Layout& l, int logW, int logH, int wx, int wy, int& x, int& y);
+
+// The picture as the monitor shows it: the page from the display start on (bytes of 8 pixels;
+// what lies past the page is black), then the pointer on top when it is shown on that page:
+// each pixel under it becomes (pixel AND screen mask) XOR cursor mask, in all four planes.
+void ComposeFrame(const uint8_t* page, int w, int h, uint32_t displayStart, int visualPage,
+                  const mousedrv::Pointer& p, std::vector<uint8_t>& frame);
+// Scales a composed frame into 32-bit pixels at dst (pitch in bytes), nearest neighbour.
+void ScaleFrame(const uint8_t* frame, int w, int h, const uint32_t colors[16], const Layout& l,
+                int dstW, int dstH, uint8_t* dst, int pitch, std::vector<uint32_t>& row);
 
 // SDL key and text events as BIOS key words. Control and extended keys come from key events,
 // printable characters from text events only, so a key never arrives twice. Alt is the left

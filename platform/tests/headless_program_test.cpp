@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  std::string out;
+  int code = -1;
+};
+
+// Runs the smoke program in the headless backend with a script file, as CI runs whole programs.
+Outcome RunSmoke(const std::string& script, const std::string& dir) {
+  std::string cmd = "cd '" + dir + "' && QUARMELO_BACKEND=headless QUARMELO_SCRIPT='" + script +
+                    "' '" QUARMELO_BIN_DIR "/smoke' 2>&1";
+  Outcome r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[512];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class HeadlessProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (access(QUARMELO_BIN_DIR "/smoke", X_OK) != 0) GTEST_SKIP() << "smoke program not built";
+  }
+};
+
+TEST_F(HeadlessProgram, AScriptDrivesTheBuiltProgram) {
+  std::string dir = ::testing::TempDir();
+  std::remove((dir + "/smoke_session.png").c_str());
+  Outcome r = RunSmoke(QUARMELO_FIXTURES "/smoke_session.txt", dir);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out,
+            "ready\nclick 120 130\nright 5 6\nkey 97\nkey 130\nkey 315\nkey 301\nbye\n");
+  std::ifstream png(dir + "/smoke_session.png", std::ios::binary);
+  EXPECT_TRUE(png.good());
+}
+
+TEST_F(HeadlessProgram, TheGuardEndsAProgramWhoseScriptForgotToClose) {
+  Outcome r = RunSmoke(QUARMELO_FIXTURES "/smoke_forgets_close.txt", ::testing::TempDir());
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "ready\nkey 315\nkey 301\nbye\n");
+}
+
+}  // namespace
