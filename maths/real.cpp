@@ -1,5 +1,6 @@
 #include "maths/real.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -19,11 +20,19 @@ double Scaled(double x, int& power) {
   return std::ldexp(m, kBits);
 }
 
+// The double's bits below the 40 kept significant bits (normal doubles only; anything smaller
+// ends as 0 anyway).
+constexpr int kDropped = 52 - (kBits - 1);
+constexpr uint64_t kDropMask = (uint64_t{1} << kDropped) - 1;
+constexpr uint64_t kHalf = uint64_t{1} << (kDropped - 1);
+
+uint64_t Bits(double x) {
+  return std::bit_cast<uint64_t>(x);
+}
+
 bool IsMidpoint(double x) {
   if (x == 0 || !std::isfinite(x)) return false;
-  int power = 0;
-  double scaled = Scaled(x, power);
-  return scaled - std::floor(scaled) == 0.5;
+  return (Bits(x) & kDropMask) == kHalf;
 }
 
 // The decimal exponent d of a digit string with value 0.D x 10^d, and its significant digits;
@@ -103,20 +112,18 @@ bool Real::Round(double exact, double error, Real& out) {
   out = Real();
   if (std::isnan(exact) || std::isinf(exact)) return false;
   if (exact == 0) return true;
-  int power = 0;
-  double scaled = Scaled(exact, power);
-  double low = std::floor(scaled);
-  double frac = scaled - low;
-  double kept = low;
-  if (frac > 0.5) {
-    kept = low + 1;
-  } else if (frac == 0.5) {
+  uint64_t bits = Bits(std::fabs(exact));
+  uint64_t dropped = bits & kDropMask;
+  bits -= dropped;
+  bool up = dropped > kHalf;
+  if (dropped == kHalf) {
     // A double halfway between two 48-bit values: the residue says which side the exact
     // result lies on; only a true tie goes to the even significand.
     double above = exact > 0 ? error : -error;
-    if (above > 0 || (above == 0 && std::fmod(low, 2.0) != 0)) kept = low + 1;
+    up = above > 0 || (above == 0 && (bits >> kDropped) & 1);
   }
-  double mag = std::ldexp(kept, power);
+  if (up) bits += uint64_t{1} << kDropped;  // a carry into the exponent is the right result
+  double mag = std::bit_cast<double>(bits);
   if (mag >= kLimit) return false;
   if (mag < kSmallest) return true;
   out.v_ = exact < 0 ? -mag : mag;
