@@ -55,5 +55,3 @@ void ReportAnswer(int16_t points, int16_t& remaining);
 
 // The date of the running program's file, "5/3/1996"; says so when it cannot be read.
 std::string ExeDateText();
-// The program name as score keys hold it: cut to 8, in capitals (AIRE, ZUZEDORU).
-std::string ProgramKeyName();

@@ -29,8 +29,9 @@ std::string Width2(int v) {
 
 int16_t Clamp16(long v) { return int16_t(std::clamp<long>(v, -32768, 32767)); }
 
-int16_t InfoLow(const InputEvent& e) { return int16_t(uint16_t(uintptr_t(e.Info) & 0xFFFF)); }
-void SetInfoLow(InputEvent& e, int16_t v) { e.Info = decltype(e.Info)(uint16_t(v)); }
+// Points and the exercises left travel in the low 16 bits of Info.
+int16_t InfoLow(const InputEvent& e) { return int16_t(uint16_t(InfoNumber(e) & 0xFFFF)); }
+void SetInfoLow(InputEvent& e, int16_t v) { SetInfoNumber(e, uint16_t(v)); }
 
 std::string Upper(std::string s) {
   for (char& c : s)
@@ -40,13 +41,11 @@ std::string Upper(std::string s) {
 
 }  // namespace
 
-std::string ProgramKeyName() { return Upper(ProgramName.substr(0, 8)); }
-
 ExerciseApp::ExerciseApp(bool menuBar) : CodeApp(SelectGraphDriver()) {
   Randomize();
   ExercisesDone = 0;
   ExerciseCount = 1;
-  RunRecord = ScoreRecord{"", ProgramKeyName(), 0, 0};
+  RunRecord = ScoreRecord{"", ProgramKey(), 0, 0};
   Pupil = PupilRecord{};
   VersionText = "1.0";
   if (PupilCode.empty()) PostCommand(cmAskCode, this);
