@@ -3,7 +3,7 @@
 namespace {
 
 // Rows of 16 characters: '.' leaves the screen, 'X' is black, 'o' is white.
-MouseCursorShape Shape(int hotX, int hotY, const char* const rows[16]) {
+constexpr MouseCursorShape Shape(int hotX, int hotY, const char* const rows[16]) {
   MouseCursorShape s{};
   s.HotX = int16_t(hotX);
   s.HotY = int16_t(hotY);
@@ -28,28 +28,28 @@ MouseCursorShape Shape(int hotX, int hotY, const char* const rows[16]) {
   return s;
 }
 
-const char* const kHand[16] = {
+constexpr const char* kHand[16] = {
     "....oo..........", "...oXXo.........", "...oXXo.........", "...oXXo.........",
     "...oXXoooo......", "...oXXoXXoooo...", ".oooXXoXXoXXooo.", "oXXoXXoXXoXXoXXo",
     "oXXXXXXXXXXXXXXo", ".oXXXXXXXXXXXXXo", "..oXXXXXXXXXXXXo", "..oXXXXXXXXXXXo.",
     "...oXXXXXXXXXXo.", "....oXXXXXXXXo..", "....oXXXXXXXXo..", "....oooooooooo..",
 };
 
-const char* const kGrab[16] = {
+constexpr const char* kGrab[16] = {
     "................", "................", "................", "....oooooooo....",
     "...oXXoXXoXXoo..", "..ooXXXXXXXXXXo.", ".oXXoXXXXXXXXXo.", ".oXXXXXXXXXXXXo.",
     ".oXXXXXXXXXXXXo.", "..oXXXXXXXXXXXo.", "...oXXXXXXXXXo..", "....oXXXXXXXo...",
     "....oXXXXXXXo...", "....ooooooooo...", "................", "................",
 };
 
-const char* const kPencil[16] = {
+constexpr const char* kPencil[16] = {
     "............ooo.", "...........oXXXo", "..........oXoXXo", ".........oXoXXo.",
     "........oXoXXo..", ".......oXoXXo...", "......oXoXXo....", ".....oXoXXo.....",
     "....oXoXXo......", "...oXoXXo.......", "..oXoXXo........", ".oXXXXo.........",
     ".oXXXo..........", "oXXXo...........", "oXXo............", "oXo.............",
 };
 
-const char* const kCross[16] = {
+constexpr const char* kCross[16] = {
     "......oXo.......", "......oXo.......", "......oXo.......", "......oXo.......",
     "......oXo.......", "......oXo.......", "oooooooXoooooooo", "XXXXXXXXXXXXXXXX",
     "oooooooXoooooooo", "......oXo.......", "......oXo.......", "......oXo.......",
@@ -58,7 +58,8 @@ const char* const kCross[16] = {
 
 }  // namespace
 
-const MouseCursorShape HandCursor = Shape(4, 0, kHand);
-const MouseCursorShape GrabCursor = Shape(8, 8, kGrab);
-const MouseCursorShape PencilCursor = Shape(1, 15, kPencil);
-const MouseCursorShape CrossCursor = Shape(7, 7, kCross);
+// Built at compile time: other modules' static data may point at them safely.
+constexpr MouseCursorShape HandCursor = Shape(4, 0, kHand);
+constexpr MouseCursorShape GrabCursor = Shape(8, 8, kGrab);
+constexpr MouseCursorShape PencilCursor = Shape(1, 15, kPencil);
+constexpr MouseCursorShape CrossCursor = Shape(7, 7, kCross);
