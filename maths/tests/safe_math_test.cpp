@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "platform/cp437.h"
@@ -93,6 +94,87 @@ TEST_F(SafeMath, FortyBitResults) {
   EXPECT_EQ(SafeSub(1, -tiny).Value(), 1 + std::ldexp(1.0, -39));
   EXPECT_EQ(SafeAdd(Real::Max(), Real::Max()), 0);
   EXPECT_EQ(PendingMathError(), kMathOverflow);
+}
+
+// An exact reference in integers: a value is M x 2^E with a 40-bit M. The exact result of an
+// operation is rounded once to 40 bits, ties to even, then compared with ours.
+struct Parts {
+  bool neg;
+  uint64_t m;
+  int e;
+};
+
+Parts Split(Real r) {
+  int k = 0;
+  double f = std::frexp(std::fabs(r.Value()), &k);
+  return {r < 0, static_cast<uint64_t>(std::ldexp(f, 40)), k - 40};
+}
+
+int BitLength(unsigned __int128 n) {
+  int len = 0;
+  while (n) {
+    n >>= 1;
+    ++len;
+  }
+  return len;
+}
+
+// The 48-bit value of (-1)^neg x n x 2^e with `sticky` set when non-zero bits lie below n.
+double RoundExact(bool neg, unsigned __int128 n, int e, bool sticky) {
+  if (n == 0) return 0;
+  int shift = BitLength(n) - 40;
+  if (shift > 0) {
+    unsigned __int128 rem = n & ((static_cast<unsigned __int128>(1) << shift) - 1);
+    unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    n >>= shift;
+    e += shift;
+    if (rem > half || (rem == half && (sticky || (n & 1)))) ++n;
+  }
+  double v = std::ldexp(static_cast<double>(n), e);
+  if (v < std::ldexp(1.0, -128)) v = 0;
+  return neg ? -v : v;
+}
+
+double ExactAdd(Real a, Real b) {
+  Parts x = Split(a), y = Split(b);
+  if (x.m == 0) return b.Value();
+  if (y.m == 0) return a.Value();
+  if (x.e < y.e) std::swap(x, y);
+  unsigned __int128 big = static_cast<unsigned __int128>(x.m) << (x.e - y.e);
+  unsigned __int128 small = y.m;
+  if (x.neg == y.neg) return RoundExact(x.neg, big + small, y.e, false);
+  if (big >= small) return RoundExact(x.neg, big - small, y.e, false);
+  return RoundExact(y.neg, small - big, y.e, false);
+}
+
+double ExactMul(Real a, Real b) {
+  Parts x = Split(a), y = Split(b);
+  return RoundExact(x.neg != y.neg, static_cast<unsigned __int128>(x.m) * y.m, x.e + y.e, false);
+}
+
+double ExactDiv(Real a, Real b) {
+  Parts x = Split(a), y = Split(b);
+  unsigned __int128 num = static_cast<unsigned __int128>(x.m) << 82;
+  return RoundExact(x.neg != y.neg, num / y.m, x.e - y.e - 82, num % y.m != 0);
+}
+
+TEST_F(SafeMath, OneRoundingPerOperation) {
+  std::mt19937_64 gen(42);
+  auto random_real = [&](int spread) {
+    uint64_t m = (gen() >> 24) | (uint64_t{1} << 39);
+    if (gen() % 4 == 0) m &= ~uint64_t{0xFFFFF};  // short significands make exact ties
+    int e = static_cast<int>(gen() % (2 * spread + 1)) - spread - 39;
+    double v = std::ldexp(static_cast<double>(m), e);
+    return Real::FromExact(gen() % 2 ? -v : v);
+  };
+  for (int i = 0; i < 200000; ++i) {
+    Real a = random_real(30), b = random_real(i % 2 ? 2 : 30);
+    ASSERT_EQ(SafeAdd(a, b).Value(), ExactAdd(a, b)) << a.Value() << " + " << b.Value();
+    ASSERT_EQ(SafeSub(a, b).Value(), ExactAdd(a, -b)) << a.Value() << " - " << b.Value();
+    ASSERT_EQ(SafeMul(a, b).Value(), ExactMul(a, b)) << a.Value() << " * " << b.Value();
+    ASSERT_EQ(SafeDiv(a, b).Value(), ExactDiv(a, b)) << a.Value() << " / " << b.Value();
+    ASSERT_EQ(PendingMathError(), 0);
+  }
 }
 
 TEST_F(SafeMath, DomainsAndValues) {
