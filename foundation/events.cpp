@@ -9,39 +9,34 @@
 
 namespace {
 
-// X black outline, . white inside, blank transparent.
-constexpr const char* kArrowRows[16] = {
-    "X          ", "XX         ", "X.X        ", "X..X       ", "X...X      ", "X....X     ",
-    "X.....X    ", "X......X   ", "X.......X  ", "X........X ", "X.....XXXXX", "X..X..X    ",
-    "X.X X..X   ", "XX  X..X   ", "     X..X  ", "      XX   ",
+// The arrow: 'X' black outline, 'o' white inside, blank untouched.
+constexpr const char* kArrow[16] = {
+    "X          ", "XX         ", "XoX        ", "XooX       ",
+    "XoooX      ", "XooooX     ", "XoooooX    ", "XooooooX   ",
+    "XoooooooX  ", "XooooooooX ", "XoooooXXXXX", "XooXooX    ",
+    "XoX XooX   ", "XX  XooX   ", "X    XooX  ", "      XXX  ",
 };
 
 constexpr MouseCursorShape MakeArrow() {
-  MouseCursorShape s{};
-  s.HotX = 0;
-  s.HotY = 0;
+  MouseCursorShape shape{0, 0, {}, {}};
   for (int r = 0; r < 16; ++r) {
     uint16_t screen = 0xFFFF, cursor = 0;
-    for (int c = 0; c < 16 && kArrowRows[r][c] != '\0'; ++c) {
-      uint16_t bit = uint16_t(0x8000u >> c);
-      if (kArrowRows[r][c] == 'X') {
-        screen &= uint16_t(~bit);
-      } else if (kArrowRows[r][c] == '.') {
-        screen &= uint16_t(~bit);
-        cursor |= bit;
-      }
+    for (int c = 0; kArrow[r][c] != 0; ++c) {
+      uint16_t bit = uint16_t(0x8000 >> c);
+      if (kArrow[r][c] != ' ') screen = uint16_t(screen & ~bit);
+      if (kArrow[r][c] == 'o') cursor = uint16_t(cursor | bit);
     }
-    s.ScreenMask[r] = screen;
-    s.CursorMask[r] = cursor;
+    shape.ScreenMask[r] = screen;
+    shape.CursorMask[r] = cursor;
   }
-  return s;
+  return shape;
 }
 
-// The first left press after start has no previous press to pair with.
-bool hadPress = false;
-// evMouseHeld is paced to one per tick, so repeating buttons run at the clock's pace.
-bool heldSent = false;
-uint32_t heldTick = 0;
+// Held buttons are reported at most once a tick: repeat buttons step at the clock's pace and
+// a waiting loop still sleeps between two reports.
+uint32_t lastHeldTick = 0;
+bool heldReported = false;
+bool firstPress = true;
 
 }  // namespace
 
@@ -50,7 +45,7 @@ const MouseCursorShape ArrowCursor = MakeArrow();
 InputEvent PendingEvent;
 bool MousePresent = false;
 int16_t MouseHideCount = 0;
-HideRect HideRegion{};
+HideRect HideRegion{0, 0, 0, 0};
 int16_t MouseLastX = 0, MouseLastY = 0;
 uint16_t MouseButtons = 0;
 uint32_t LastPressTime = 0;
@@ -58,6 +53,13 @@ const MouseCursorShape* CurrentCursor = nullptr;
 bool SoundOn = false;
 std::string ProgramDir;
 std::string ProgramName;
+
+std::string ProgramKey() {
+  std::string key = ProgramName.substr(0, 8);
+  for (char& c : key)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return key;
+}
 
 int16_t MinInt(int16_t a, int16_t b) { return a < b ? a : b; }
 int16_t MaxInt(int16_t a, int16_t b) { return a > b ? a : b; }
@@ -67,10 +69,10 @@ void InitMouse() {
   MouseButtons = 0;
   LastPressTime = 0;
   CurrentCursor = nullptr;
-  HideRegion = {};
-  hadPress = false;
-  heldSent = false;
+  HideRegion = {0, 0, 0, 0};
   MouseHideCount = 1;
+  heldReported = false;
+  firstPress = true;
   MousePresent = mousedrv::Reset() != 0;
 }
 
@@ -87,23 +89,16 @@ void HideMouse() {
 }
 
 void ShowMouse() {
-  if (!MousePresent) return;
-  // An unmatched show leaves the counter at 0 instead of hiding the pointer for good later.
-  if (MouseHideCount <= 0) {
-    MouseHideCount = 0;
-    return;
-  }
-  --MouseHideCount;
-  if (MouseHideCount == 0) mousedrv::Show();
+  // An unmatched show leaves the counter at 0 rather than making later hides ineffective.
+  if (!MousePresent || MouseHideCount <= 0) return;
+  if (--MouseHideCount == 0) mousedrv::Show();
 }
 
 void HideMouseIn(int x1, int y1, int x2, int y2) {
   if (!MousePresent) return;
   if (MouseHideCount > 0) {
-    HideRegion.X1 = MinInt(HideRegion.X1, int16_t(x1));
-    HideRegion.Y1 = MinInt(HideRegion.Y1, int16_t(y1));
-    HideRegion.X2 = MaxInt(HideRegion.X2, int16_t(x2));
-    HideRegion.Y2 = MaxInt(HideRegion.Y2, int16_t(y2));
+    HideRegion = {MinInt(HideRegion.X1, int16_t(x1)), MinInt(HideRegion.Y1, int16_t(y1)),
+                  MaxInt(HideRegion.X2, int16_t(x2)), MaxInt(HideRegion.Y2, int16_t(y2))};
   } else {
     HideRegion = {int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)};
   }
@@ -112,23 +107,17 @@ void HideMouseIn(int x1, int y1, int x2, int y2) {
 }
 
 void EndHideMouseIn() {
-  if (!MousePresent) return;
-  if (MouseHideCount <= 0) {
-    MouseHideCount = 0;
-    return;
-  }
-  --MouseHideCount;
-  if (MouseHideCount == 0) {
-    // Read the position without taking a queued button change, so no click is lost here.
+  if (!MousePresent || MouseHideCount <= 0) return;
+  if (--MouseHideCount == 0) {
+    // The position is read without taking a queued button change from the driver.
     mousedrv::Pointer p = mousedrv::CurrentPointer();
-    mousedrv::SetPos(p.x, p.y);
+    SetMousePos(p.x, p.y);
     mousedrv::Show();
   }
 }
 
 void SetMousePos(int x, int y) {
-  if (!MousePresent) return;
-  mousedrv::SetPos(x, y);
+  if (MousePresent) mousedrv::SetPos(x, y);
 }
 
 void SetMouseRange(int x1, int y1, int x2, int y2) {
@@ -149,8 +138,7 @@ void SetMouseCursor(const MouseCursorShape* shape) {
 }
 
 void SetMousePage(int page) {
-  if (!MousePresent) return;
-  mousedrv::SetPage(page);
+  if (MousePresent) mousedrv::SetPage(page);
 }
 
 bool KeyPressed() { return bios::KeyAvailable(); }
@@ -168,7 +156,7 @@ void FlushKeyboard() {
 void GetMouseEvent(InputEvent& event) {
   event.What = 0;
   if (!MousePresent) return;
-  int buttons, x, y;
+  int buttons = 0, x = 0, y = 0;
   mousedrv::GetState(buttons, x, y);
   event.Left = uint8_t(buttons & 1);
   event.Right = uint8_t((buttons >> 1) & 1);
@@ -188,8 +176,9 @@ void GetMouseEvent(InputEvent& event) {
       LastPressTime = bios::Ticks();
       MouseButtons |= 1;
       uint32_t gap = LastPressTime > previous ? LastPressTime - previous : previous - LastPressTime;
-      event.What = hadPress && gap < DoubleClickTicks ? evDoubleClick : evLeftDown;
-      hadPress = true;
+      // The very first press has no previous one to pair with.
+      event.What = !firstPress && gap < DoubleClickTicks ? evDoubleClick : evLeftDown;
+      firstPress = false;
     }
   }
   if (((MouseButtons >> 1) & 1) != event.Right) {
@@ -222,45 +211,50 @@ void GetEvent(InputEvent& event) {
   }
   GetMouseEvent(event);
   if (event.What != 0) {
-    heldSent = false;
+    heldReported = false;
     return;
   }
   GetKeyEvent(event);
   if (event.What != 0) return;
   if (MouseButtons != 0) {
     uint32_t now = bios::Ticks();
-    if (!heldSent || now != heldTick) {
-      heldSent = true;
-      heldTick = now;
+    if (!heldReported || now != lastHeldTick) {
+      heldReported = true;
+      lastHeldTick = now;
       event.What = evMouseHeld;
     }
-  } else {
-    heldSent = false;
   }
+}
+
+uint32_t TicksSince(uint32_t start, uint32_t now) {
+  if (now < start) now += bios::kTicksPerDay;
+  return now - start;
 }
 
 void WaitTicks(uint16_t n) {
   uint32_t start = bios::Ticks();
   for (;;) {
-    uint32_t now = bios::Ticks();
-    if (now < start) now += bios::kTicksPerDay;
-    uint32_t passed = now - start;
+    uint32_t passed = TicksSince(start, bios::Ticks());
     if (passed >= n) return;
-    // A tick is 10000/182 ms; sleep about what is left, at least 1 ms.
-    uint32_t leftMs = uint32_t((n - passed) * 10000ull / 182);
-    bios::Sleep(int(std::max<uint32_t>(1, std::min<uint32_t>(leftMs, 1000))));
+    // A tick is 54.9 ms; sleep about what is left, and check the clock again.
+    bios::Sleep(int((n - passed) * 55));
   }
+}
+
+void SetProgramPath(const std::string& path) {
+  size_t cut = path.find_last_of("/\\");
+  std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+  ProgramDir = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+  size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  ProgramName = name;
 }
 
 void InitEvents() {
   InitMouse();
   SoundOn = true;
-  std::string path = dos::ProgramPath();
-  size_t slash = path.find_last_of('/');
-  ProgramDir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  size_t dot = name.find_last_of('.');
-  ProgramName = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+  PendingEvent = InputEvent{};
+  SetProgramPath(dos::FullPath(dos::ProgramPath()));
 }
 
 void DoneEvents() {

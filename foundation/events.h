@@ -89,6 +89,8 @@ void PutEvent(const InputEvent& event);
 void GetEvent(InputEvent& event);
 // Waits, sleeping, until at least n clock ticks have passed.
 void WaitTicks(uint16_t n);
+// Ticks from start to now, across midnight (the counter restarts at 0 then).
+uint32_t TicksSince(uint32_t start, uint32_t now);
 // Sets ProgramDir and ProgramName from a program path (InitEvents uses the running program's).
 void SetProgramPath(const std::string& path);
 
