@@ -15,11 +15,13 @@ if [ -z "$cxx" ]; then
 fi
 [ -n "$cxx" ] || { echo "fuzz: clang++ not found" >&2; exit 1; }
 
+# Only the engine's own sources: the widgets beside it in maths/ need the whole interface.
 mkdir -p "$out/corpus"
 cp "$here"/corpus/* "$out/corpus/"
 "$cxx" -std=c++20 -O1 -g -Wall -Wextra -fsanitize=fuzzer,address,undefined \
   -fno-sanitize-recover=all -fno-omit-frame-pointer -I"$root" \
-  "$here/parser_fuzz.cpp" "$root"/maths/*.cpp "$root/platform/cp437.cpp" \
+  "$here/parser_fuzz.cpp" "$root/platform/cp437.cpp" \
+  $(for f in real safe_math expr_tree symbol_table parser format_real; do echo "$root/maths/$f.cpp"; done) \
   -o "$out/parser_fuzz"
 cd "$out"
 ./parser_fuzz -max_total_time="$seconds" -max_len=300 -timeout=10 -rss_limit_mb=2048 \
