@@ -180,9 +180,13 @@ TEST_F(ListBoxTest, MovingOnThePageRedrawsOnlyTheTwoItems) {
   EXPECT_EQ(rows[1].color, ShadeTable[15]);
   EXPECT_EQ(rows[1].y, kWinY + 18 + 2 * 12 + 2);
   gfx::ClearTextLog();
-  list->SetSelected(25);  // the page moves: all of it again
-  EXPECT_EQ(Rows().size(), 20u);
-  EXPECT_EQ(Rows()[0].text, "item 6              ");
+  list->SetSelected(25);  // the old item, then the page moves: all of it again
+  rows = Rows();
+  ASSERT_EQ(rows.size(), 21u);
+  EXPECT_EQ(rows[0].text, "item 3              ");
+  EXPECT_EQ(rows[1].text, "item 6              ");
+  EXPECT_EQ(rows[20].text, "item 25             ");
+  EXPECT_EQ(rows[20].color, ShadeTable[15]);
 }
 
 TEST_F(ListBoxTest, PressSelectsAndDoubleClickOnTheSelectedItemPostsOk) {
