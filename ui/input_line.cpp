@@ -50,7 +50,10 @@ void InputLine::Draw() {
 }
 
 void InputLine::Show() {
+  bool fresh = !(State & sfVisible);
   View::Show();
+  // A freshly drawn field has no caret on it any more; hiding the old one would draw one.
+  if (fresh) CaretShown = false;
   DrawTextFrom(0);
 }
 

@@ -107,6 +107,20 @@ TEST_F(InputLineEdit, KeySequencesGiveTextAndCaret) {
   }
 }
 
+TEST_F(InputLineEdit, RedrawingTheWindowLeavesOneWholeCaret) {
+  InputLine* line = AddLine(10, 30, 20);
+  line->Select();
+  window->Show();
+  for (const char* keys : {"abc Left", "Ins"}) {
+    Type(window, keys);
+    int want = line->InsertMode ? 20 : 38;
+    window->State &= ~sfVisible;  // as after a drag
+    window->Show();
+    EXPECT_EQ(CaretPixels(*line), want) << keys;
+    EXPECT_TRUE(line->CaretShown);
+  }
+}
+
 TEST_F(InputLineEdit, EnterEscAndUnknownKeysPassOn) {
   InputLine* line = AddLine(10, 30, 20);
   line->Select();
