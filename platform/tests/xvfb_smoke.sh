@@ -49,6 +49,9 @@ expect() {
   done
 }
 
+# Under the sanitizers: what SDL's D-Bus library keeps to the end is not ours.
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/lsan_sdl.supp"
+export LSAN_OPTIONS
 QUARMELO_BACKEND=sdl QUARMELO_SCALE=2 QUARMELO_SOUND=off "$smoke" >"$work/out" 2>"$work/err" &
 spid=$!
 expect ready

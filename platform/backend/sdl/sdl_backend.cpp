@@ -51,14 +51,15 @@ int OnXError(Display* d, XErrorEvent* e) {
 }
 
 void GuardXErrors() {
-  static bool done = false;
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (done || !driver || std::strcmp(driver, "x11") != 0) return;
-  done = true;
+  if (!driver || std::strcmp(driver, "x11") != 0) return;
   void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
   if (!x11) return;
   using SetFn = XErrorHandlerFn (*)(XErrorHandlerFn);
-  if (auto set = reinterpret_cast<SetFn>(dlsym(x11, "XSetErrorHandler"))) previousXHandler = set(OnXError);
+  if (auto set = reinterpret_cast<SetFn>(dlsym(x11, "XSetErrorHandler"))) {
+    XErrorHandlerFn prev = set(OnXError);
+    if (prev != OnXError) previousXHandler = prev;
+  }
 }
 
 }  // namespace
@@ -220,6 +221,7 @@ SdlBackend::SdlBackend() : start_(std::chrono::steady_clock::now()) {
 SdlBackend::~SdlBackend() {
   if (audio_) SDL_CloseAudioDevice(audio_);
   CloseDisplay();
+  if (SDL_WasInit(0)) SDL_Quit();
 }
 
 uint64_t SdlBackend::NowMicros() {
@@ -236,7 +238,7 @@ bool SdlBackend::OpenDisplay(int width, int height) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "quarmelo: pas d'affichage (%s)\n", SDL_GetError());
     return false;
   }
@@ -271,11 +273,17 @@ bool SdlBackend::OpenDisplay(int width, int height) {
 void SdlBackend::CloseDisplay() {
   if (!window_) return;
   SDL_StopTextInput();
+  // SDL wakes its own waits with an event sent to the window over a second X connection. Let
+  // the last one reach the server before the window goes: otherwise the server may answer
+  // BadWindow, and when SDL closes that connection under Xlib's default handler, the program
+  // would end with exit code 1. A round trip on the main connection, a short pause, a pump.
+  int x, y;
+  SDL_GetGlobalMouseState(&x, &y);
+  SDL_Delay(5);
+  SDL_PumpEvents();
   SDL_DestroyWindow(window_);
   window_ = nullptr;
-  // The video subsystem stays up to the end of the process: quitting it closes SDL's second X
-  // connection under Xlib's default error handler, which ends the program on the BadWindow
-  // that a wakeup racing the window's destruction may have left there.
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlBackend::Handle(const SDL_Event& e) {
