@@ -105,6 +105,17 @@ TEST_F(Dialogs, TheMasteryMessageIsShownAndEveryWayOfClosingRestoresTheScreen) {
   }
 }
 
+TEST_F(Dialogs, AMessageTallerThanTheScreenStartsAboveItAndStillRestores) {
+  std::string text = "ligne";
+  for (int i = 0; i < 29; ++i) text += "\rligne";
+  InfoBox probe(text);
+  EXPECT_EQ(probe.Height, 16 * 35);
+  EXPECT_EQ(probe.Y, (479 - 560) / 2);
+  uitest::Script("key Enter\n");
+  MessageBox(text);
+  EXPECT_EQ(uitest::Screen(), before);
+}
+
 TEST_F(Dialogs, AltXInAMessageBoxClosesItAndThenQuitsTheApplication) {
   app->message = kMastery;
   uitest::Script("key Alt-X\n");
