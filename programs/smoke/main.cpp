@@ -8,6 +8,7 @@
 #include "platform/bios/keyboard.h"
 #include "platform/bios/keys.h"
 #include "platform/bios/mouse.h"
+#include "platform/bios/ports.h"
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
 #include "platform/process.h"
@@ -22,9 +23,20 @@ void DrawScreen() {
   SetColor(White);
   OutTextXY(8, 6, "Quarmelo : essai de la plate-forme"_cp);
   SetColor(Black);
-  OutTextXY(8, 40, "Cliquez, tapez au clavier ; Alt-X pour quitter."_cp);
+  OutTextXY(8, 40, "Cliquez, tapez au clavier (b : un bip) ; Alt-X pour quitter."_cp);
   SetColor(DarkGray);
   Rectangle(4, 30, GetMaxX() - 4, GetMaxY() - 4);
+}
+
+// A short beep through the speaker ports, as the programs sound it.
+void Beep(unsigned hz, int ms) {
+  uint16_t divisor = uint16_t(1193181 / hz);
+  bios::OutPort(0x61, bios::InPort(0x61) | 3);
+  bios::OutPort(0x43, 0xB6);
+  bios::OutPort(0x42, divisor & 0xFF);
+  bios::OutPort(0x42, divisor >> 8);
+  bios::Sleep(ms);
+  bios::OutPort(0x61, bios::InPort(0x61) & 0xFC);
 }
 
 void Mark(int x, int y, int color) {
@@ -36,8 +48,10 @@ void Mark(int x, int y, int color) {
 
 }  // namespace
 
-int main() {
-  int driver = VGA, mode = VGAHi;
+int main(int argc, char** argv) {
+  // "ega" on the command line: the 640 x 350 mode.
+  bool ega = argc > 1 && std::string(argv[1]) == "ega";
+  int driver = ega ? EGA : VGA, mode = ega ? EGAHi : VGAHi;
   InitGraph(driver, mode, "");
   if (GraphResult() != grOk) {
     process::WriteLnOut("Erreur d'initialisation du système vidéo."_cp);
@@ -79,6 +93,7 @@ int main() {
       int code = bios::CodeFromWord(bios::ReadKey());
       std::printf("key %d\n", code);
       if (code == 301) break;
+      if (code == 'b') Beep(880, 150);
       if (code >= 32 && code < 256) {
         typed += char(code);
         SetColor(Black);
