@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -43,6 +44,15 @@ TEST(ProcessExit, NormalEndRunsTheChain) {
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "graphics closed");
+}
+
+TEST(ProcessExit, ATerminationSignalRunsTheChain) {
+  EXPECT_EXIT(
+      {
+        process::AddExitProc([] { std::fputs("graphics closed\n", stderr); });
+        std::raise(SIGTERM);
+      },
+      ::testing::KilledBySignal(SIGTERM), "graphics closed");
 }
 
 TEST(ProcessOutput, CodePage437BecomesUtf8) {
