@@ -224,7 +224,9 @@ uint16_t Open(const std::string& name, OpenMode mode, Handle& h) {
   h = 0;
   std::string host = HostPath(name);
   if (host.empty()) return kPathNotFound;
-  int flags = mode == kRead ? O_RDONLY : mode == kWrite ? O_WRONLY : mode == kReadWrite ? O_RDWR : -1;
+  // Only the access bits count: sharing bits (40h and the like) mean nothing here.
+  int how = mode & 7;
+  int flags = how == kRead ? O_RDONLY : how == kWrite ? O_WRONLY : how == kReadWrite ? O_RDWR : -1;
   if (flags < 0) return kInvalidAccess;
   return OpenHost(host, flags, h);
 }
