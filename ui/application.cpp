@@ -1,9 +1,10 @@
+#include "ui/application.h"
+
+#include "foundation/helpers.h"
 #include "platform/bios/clock.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
 #include "platform/graph/graph.h"
 #include "platform/process.h"
-#include "ui/application.h"
 
 bool GraphicsActive = false;
 
@@ -49,7 +50,7 @@ void Application::InitGraphics() {
   int mode = driver == EGA ? EGAHi : VGAHi;
   // The library reads no driver file; the path is kept for its meaning.
   std::string path;
-  if (!dos::FileExists("EGAVGA.BGI")) {
+  if (!FileExists("EGAVGA.BGI")) {
     path = ProgramDir.substr(0, 80);
     if (path.size() > 3 && (path.back() == '\\' || path.back() == '/')) path.pop_back();
   }

@@ -1,11 +1,12 @@
+#include "ui/dialogs.h"
+
 #include <algorithm>
 #include <cstring>
 
-#include "platform/bios/ports.h"
+#include "foundation/helpers.h"
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
 #include "ui/button.h"
-#include "ui/dialogs.h"
 #include "ui/draw.h"
 #include "ui/input_line.h"
 
@@ -15,24 +16,13 @@ constexpr uint16_t kEnter = 13;
 constexpr uint16_t kEsc = 27;
 
 struct Lines {
-  int count = 1;
-  int longest = 0;
+  int count, longest;
 };
 
-// Lines are separated by carriage returns.
 Lines CountTextLines(const std::string& text) {
-  Lines l;
-  int run = 0;
-  for (char c : text) {
-    if (c == '\r') {
-      ++l.count;
-      run = 0;
-    } else {
-      ++run;
-    }
-    l.longest = std::max(l.longest, run);
-  }
-  return l;
+  uint16_t lines = 1, longest = 0;
+  CountLines(text, lines, longest);
+  return {lines, longest};
 }
 
 int InfoWidth(const std::string& text) {
@@ -55,10 +45,6 @@ int InputWidth(const std::string& prompt, int maxLen) {
 
 int QuestionWidth(const std::string& question) {
   return std::max(8 * int(question.size()) + 24, 160);
-}
-
-bool PrinterIsReady() {
-  return bios::PrinterStatus() == 0x90;
 }
 
 }  // namespace
@@ -154,9 +140,9 @@ void InputBoxLen(std::string& s, const std::string& prompt, const std::string& t
 }
 
 bool CheckPrinter() {
-  if (PrinterIsReady()) return true;
+  if (PrinterReady()) return true;
   MessageBox(" Allumez l'imprimante, SVP... "_cp);
-  if (PrinterIsReady()) return true;
+  if (PrinterReady()) return true;
   MessageBox(" Imprimante hors ligne. \r        Abandon.        "_cp);
   return false;
 }
