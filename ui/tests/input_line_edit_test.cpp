@@ -216,6 +216,21 @@ TEST_F(InputLineEdit, SetDataKeepsTheCaretWithinTheText) {
   EXPECT_EQ(line->DataSize(), 21);
 }
 
+TEST_F(InputLineEdit, OnlyEditionTwoDrawsTheCaretInItsOwnColour) {
+  for (int edition : {1, 2}) {
+    SetEdition(edition);
+    InputLine* line = AddLine(10, 30, 5);
+    line->CaretColour = ShadeTable[8];
+    line->Select();
+    window->Show();
+    int ox, oy;
+    line->ScreenOrigin(ox, oy);
+    int caret = edition == 2 ? ShadeTable[8] : ShadeTable[1];
+    EXPECT_EQ(uitest::Pixel(ox + 3, oy + 5), caret ^ ShadeTable[15]) << edition;
+    delete line;
+  }
+}
+
 TEST_F(InputLineEdit, GeometryAndLook) {
   InputLine probe(0, 0, 20);
   EXPECT_EQ(probe.Width, 168);
