@@ -115,7 +115,8 @@ void Calculator::HandleEvent(InputEvent& event) {
       next = InputEvent{};
       GetEvent(next);
       if (next.What == evCommand && next.Command == cmQuit) {
-        event = next;
+        PutEvent(next);  // read again by the loop that runs, which then ends
+        event.What = 0;
         return;
       }
     } while (next.What != evKeyDown);

@@ -23,6 +23,24 @@ struct Board : View {
   std::string keys;
 };
 
+// One key at a time, as a pupil types: keys typed while a button's command is pending are
+// dropped on purpose. '~' is the sign key, '<' Backspace, '#' Del, '!' Enter, '_' Space.
+std::string Typed(const std::string& keys) {
+  std::string script;
+  for (char c : keys) {
+    switch (c) {
+      case '~': script += "key 241\n"; break;
+      case '<': script += "key Backspace\n"; break;
+      case '#': script += "key Del\n"; break;
+      case '!': script += "key Enter\n"; break;
+      case '_': script += "key Space\n"; break;
+      default: script += std::string("text ") + c + "\n";
+    }
+    script += "wait 8\n";  // past the button's pressed look
+  }
+  return script;
+}
+
 class CalculatorView : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -53,24 +71,18 @@ class CalculatorView : public ::testing::Test {
 
 TEST_F(CalculatorView, KeysWorkAsTheButtonsHotkeys) {
   const struct {
-    const char* script;
+    const char* keys;
     const char* shown;
   } cases[] = {
-      {"text 1+2=\n", "3"},
-      {"text 2+3*4\nkey Enter\n", "20"},
-      {"text 0.1+0.2=\n", "0.3"},
-      {"text 7/0=\n", "Error"},
-      {"text 5\nkey 241\ntext +3=\n", "-2"},
-      {"text 12\nkey Backspace\n", "1"},
-      {"text 9\nkey Del\n", "0"},
-      {"text 2,5*2=\n", "5"},  // the comma is the decimal point
-      {"text 5m+3M+mr\n", "8"},
-      {"text 5m+mc\ntext mr\n", "0"},
+      {"1+2=", "3"},      {"2+3*4!", "20"},     {"0.1+0.2=", "0.3"}, {"7/0=", "Error"},
+      {"5~+3=", "-2"},    {"12<", "1"},         {"9#", "0"},
+      {"2,5*2=", "5"},  // the comma is the decimal point
+      {"5m+3M+mr", "8"},  {"5m+mcmr", "0"},
   };
   for (const auto& c : cases) {
     calc->Clear();
-    Run(c.script);
-    EXPECT_EQ(Shown(), c.shown) << c.script;
+    Run(Typed(c.keys));
+    EXPECT_EQ(Shown(), c.shown) << c.keys;
   }
 }
 
@@ -85,7 +97,7 @@ TEST_F(CalculatorView, ButtonsAnswerClicks) {
 }
 
 TEST_F(CalculatorView, DisplayIsRightAlignedInItsColour) {
-  Run("text 42\n");
+  Run(Typed("42"));
   int ox, oy;
   calc->ScreenOrigin(ox, oy);
   const auto four = uitest::TextsDrawn("4");
@@ -99,12 +111,12 @@ TEST_F(CalculatorView, DisplayIsRightAlignedInItsColour) {
 }
 
 TEST_F(CalculatorView, GoPassesToTheOwnerWithSignAndDigits) {
-  Run("text 42\nkey 241\nkey Space\n");
+  Run(Typed("42~_"));
   EXPECT_TRUE(board->Saw(cmCalcGo));
   EXPECT_EQ(calc->Sign, '-');
   EXPECT_EQ(calc->Display, "42");
   board->commands.clear();
-  Run("text 1+1=\n");
+  Run(Typed("1+1="));
   EXPECT_FALSE(board->Saw(cmCalcAdd));  // its own commands stay inside
   PostCommand(cmCalcReset, nullptr);
   Run("");
@@ -112,7 +124,7 @@ TEST_F(CalculatorView, GoPassesToTheOwnerWithSignAndDigits) {
 }
 
 TEST_F(CalculatorView, MemoryPrefixLeavesOtherKeysToTheViewsAfter) {
-  Run("text mx\n");
+  Run(Typed("mx"));
   EXPECT_EQ(board->keys, "x");
   EXPECT_EQ(calc->Display, "0");
 }
@@ -128,7 +140,7 @@ TEST_F(CalculatorView, UnselectedCalculatorIgnoresKeys) {
   auto* other = new View(0, 0, 10, 10);
   board->Insert(other);
   other->Select();
-  Run("text 5\n");
+  Run(Typed("5"));
   EXPECT_EQ(calc->Display, "0");
   EXPECT_EQ(board->keys, "5");
 }

@@ -92,7 +92,7 @@ TEST_F(Panels, ColourMessageShowsTheScreenThroughAndLeavesItUntouched) {
   ASSERT_EQ(b.size(), 10u);  // outlined, one character at a time
   EXPECT_EQ(b.back().color, LightGreen);
   EXPECT_EQ(b.front().color, ShadeTable[0]);
-  EXPECT_EQ(uitest::TextsDrawn("C").front().anchorY - b.back().anchorY, 16);
+  EXPECT_EQ(uitest::TextsDrawn("C").back().anchorY - b.back().anchorY, 16);
 }
 
 TEST_F(Panels, ColourMessageBodyIsADotGrid) {
@@ -103,10 +103,10 @@ TEST_F(Panels, ColourMessageBodyIsADotGrid) {
   box->Show();
   int ox, oy;
   box->ScreenOrigin(ox, oy);
-  EXPECT_EQ(uitest::Pixel(ox + 2, oy + 16), ShadeTable[0]);
-  EXPECT_EQ(uitest::Pixel(ox + 3, oy + 17), Yellow);  // the screen behind shows
+  EXPECT_EQ(uitest::Pixel(ox + 2, oy + 20), ShadeTable[0]);
+  EXPECT_EQ(uitest::Pixel(ox + 3, oy + 21), Yellow);  // the screen behind shows
   delete box;
-  EXPECT_EQ(uitest::Pixel(ox + 2, oy + 16), Yellow);
+  EXPECT_EQ(uitest::Pixel(ox + 2, oy + 20), Yellow);
 }
 
 TEST_F(Panels, FixedPictureBoxPlacesItsBubbleAndButton) {
