@@ -28,9 +28,11 @@ void WindowToLogical(const Layout& l, int logW, int logH, int wx, int wy, int& x
 // each pixel under it becomes (pixel AND screen mask) XOR cursor mask, in all four planes.
 void ComposeFrame(const uint8_t* page, int w, int h, uint32_t displayStart, int visualPage,
                   const mousedrv::Pointer& p, std::vector<uint8_t>& frame);
-// Scales a composed frame into 32-bit pixels at dst (pitch in bytes), nearest neighbour.
+// Scales a composed frame into 32-bit pixels at dst (pitch in bytes), nearest neighbour; only
+// the output rows from rowFrom to rowTo - 1 of the picture when given.
 void ScaleFrame(const uint8_t* frame, int w, int h, const uint32_t colors[16], const Layout& l,
-                int dstW, int dstH, uint8_t* dst, int pitch, std::vector<uint32_t>& row);
+                int dstW, int dstH, uint8_t* dst, int pitch, std::vector<uint32_t>& row,
+                int rowFrom = 0, int rowTo = 1 << 30);
 
 // SDL key and text events as BIOS key words. Control and extended keys come from key events,
 // printable characters from text events only, so a key never arrives twice. Alt is the left
@@ -60,7 +62,7 @@ class SdlBackend : public Backend {
  private:
   void Handle(const SDL_Event& e);
   void Present(bool force);
-  void Render();
+  void Render(bool pointerOnly);
   void CloseAudioWhenSilent();
   static void AudioCallback(void* self, Uint8* stream, int len);
 
@@ -73,6 +75,7 @@ class SdlBackend : public Backend {
   uint64_t lastPresent_ = 0;
   uint64_t frameMicros_ = 16667;
   uint64_t pointerKey_ = 0;
+  SDL_Rect pointerRect_{0, 0, 0, 0};  // where the pointer was last drawn, logical pixels
   uint64_t closeAt_ = 0;
   KeyTranslator keys_;
   std::vector<uint8_t> frame_;
