@@ -118,12 +118,13 @@ void FileList::HandleEvent(InputEvent& event) {
       Entries->ChangeDir(Entries->GetDir() + e->Name);
       if (Entries->OK()) {
         Restart();
-        event.What = 0;
       } else {
+        // The listing is lost (its status stays): the dialog ends with nothing chosen.
         ErrorCode = 8;
         Selected = 0;
         PostCommand(cmCancel, this);
       }
+      event.What = 0;
       return;
     }
   }

@@ -4,6 +4,7 @@
 
 #include "foundation/collections.h"
 #include "foundation/events.h"
+#include "foundation/helpers.h"
 #include "platform/bios/ports.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
@@ -19,8 +20,7 @@ enum : uint16_t {
 
 // Only a to z are folded: an accented small letter matches itself alone.
 std::string Capitals(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  UpperCaseStr(s);
   return s;
 }
 

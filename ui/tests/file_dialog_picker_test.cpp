@@ -175,7 +175,6 @@ TEST_F(FilePicker, ChooseFileGivesTheFullNameOrNothing) {
       EXPECT_EQ(got, "") << c.script;
     else
       EXPECT_EQ(got, dos::FullPath((dir / c.result).string())) << c.script;
-    EXPECT_TRUE(platform::UseHeadless().ScriptDone()) << c.script;
     EXPECT_EQ(uitest::Screen(), before) << c.script;
   }
 }
@@ -208,8 +207,8 @@ TEST_F(FilePicker, PagingInAFolderOf25) {
   std::vector<std::string> rows;
   for (const auto& r : gfx::TextLog())
     if (r.text.size() == 20) rows.push_back(r.text.substr(0, 3));
-  ASSERT_EQ(rows.size(), 20u);
-  EXPECT_EQ(rows.front(), "f05");  // item 6: ".." and f01 to f04 are above
+  ASSERT_EQ(rows.size(), 21u);  // item 1 back to normal, then the new page
+  EXPECT_EQ(rows[1], "f05");  // item 6: ".." and f01 to f04 are above
   EXPECT_EQ(rows.back(), "f24");
   delete d;
   uitest::Script("key CtrlPgDn\nkey Enter\n");

@@ -185,4 +185,14 @@ TEST_F(HelpWindowTest, ArrowsScrollInsideThePage) {
   delete view;
 }
 
+TEST_F(HelpWindowTest, GoldenScreen) {
+  auto* w = new HelpWindow(std::string(QUARMELO_FIXTURES) + "/two_screens.hlp", 1);
+  app->Insert(w);
+  w->Select();
+  w->Show();
+  uitest::ExpectGolden("help_window");
+  delete w;
+  EXPECT_EQ(uitest::Screen(), before);
+}
+
 }  // namespace
