@@ -1,6 +1,6 @@
 // Starts a program and reports how long it took to map its first window, from X's own
-// notification (no polling), for scripts/measure-idle. Prints "<milliseconds> <pid>"; the
-// program is left running.
+// notification (no polling), for scripts/measure-idle. Writes "<milliseconds> <pid>" to the
+// result file; the program is left running.
 #include <X11/Xlib.h>
 #include <poll.h>
 #include <unistd.h>
@@ -9,8 +9,13 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: x_first_window PROGRAM [ARGUMENTS...]\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: x_first_window RESULT_FILE PROGRAM [ARGUMENTS...]\n");
+    return 2;
+  }
+  FILE* result = std::fopen(argv[1], "w");
+  if (!result) {
+    std::fprintf(stderr, "x_first_window: cannot write %s\n", argv[1]);
     return 2;
   }
   Display* d = XOpenDisplay(nullptr);
@@ -23,7 +28,7 @@ int main(int argc, char** argv) {
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
-    execvp(argv[1], argv + 1);
+    execvp(argv[2], argv + 2);
     _exit(127);
   }
   pollfd p{ConnectionNumber(d), POLLIN, 0};
@@ -33,7 +38,8 @@ int main(int argc, char** argv) {
       XNextEvent(d, &ev);
       if (ev.type == MapNotify) {
         auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        std::printf("%.1f %d\n", ms, int(pid));
+        std::fprintf(result, "%.1f %d\n", ms, int(pid));
+        std::fclose(result);
         return 0;
       }
     }
