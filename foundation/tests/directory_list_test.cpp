@@ -88,9 +88,14 @@ TEST_F(DirectoryListTest, ARelativePathStartsAtTheCurrentFolder) {
   const fs::path old = fs::current_path();
   fs::current_path(dir);
   DirectoryList l("Alpha");
+  // A drive and its colon alone: the current folder of the one drive there is, any file.
+  DirectoryList drive("C:");
   fs::current_path(old);
   EXPECT_EQ(l.GetDir(), dir + "Alpha/");
   EXPECT_EQ(Names(l), (std::vector<std::string>{"..", "dedans.air"}));
+  EXPECT_EQ(drive.GetDir(), dir);
+  EXPECT_EQ(drive.GetMask(), "*.*");
+  EXPECT_EQ(drive.Count(), 8);
 }
 
 TEST_F(DirectoryListTest, ChangeDirListsAnotherFolderWithTheSameMask) {
