@@ -75,7 +75,14 @@ void RunError(int code, const std::string& message) {
 }
 
 void WriteOut(const std::string& cp437) {
-  std::string u = cp437::ToUtf8(cp437);
+  // A lone carriage return (the picture reader's two-line message) would make the second line
+  // overwrite the first on a terminal: it becomes a line end, and CR LF a single one.
+  std::string text;
+  for (size_t i = 0; i < cp437.size(); ++i) {
+    if (cp437[i] != '\r') text += cp437[i];
+    else if (i + 1 >= cp437.size() || cp437[i + 1] != '\n') text += '\n';
+  }
+  std::string u = cp437::ToUtf8(text);
   std::fwrite(u.data(), 1, u.size(), stdout);
   std::fflush(stdout);
 }

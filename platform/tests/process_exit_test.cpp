@@ -60,6 +60,10 @@ TEST(ProcessOutput, CodePage437BecomesUtf8) {
   process::WriteLnOut("Mémoire dispo à la fin : 12"_cp);
   process::WriteOut("\x82\x85");  // é à in code page 437
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Mémoire dispo à la fin : 12\néà");
+  testing::internal::CaptureStdout();
+  process::WriteLnOut("Format de fichier PCX non reconnu\rModes EGA seuls acceptés.\r\n"_cp);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Format de fichier PCX non reconnu\nModes EGA seuls acceptés.\n\n");
 }
 
 TEST(ProcessMemory, LargestFreeBlockIsMeaningful) {
