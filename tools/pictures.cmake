@@ -1,0 +1,55 @@
+# quarmelo_pictures: our PNG pictures become the DOS forms the programs read, at build time.
+# Included by tools/CMakeLists.txt; a folder that the build reads before tools/ may include this
+# file itself (the quarmelo_pictures executable target may be defined after the call).
+include_guard(GLOBAL)
+
+# quarmelo_pictures(TARGET [PCX a.png ...] [XGF name.xgf a.png b.png ...] ...)
+# PNG sources (paths relative to the calling folder) become build/bin/<name>.pcx, one per PNG,
+# and build/bin/<name>.xgf collections whose image 1 is the first PNG listed after the name.
+function(quarmelo_pictures target)
+  set(outs)
+  set(kind)
+  set(xgf)
+  set(xgf_inputs)
+  macro(_quarmelo_flush_xgf)
+    if(xgf)
+      if(NOT xgf_inputs)
+        message(FATAL_ERROR "quarmelo_pictures: ${xgf} has no image")
+      endif()
+      set(out ${QUARMELO_BIN}/${xgf})
+      add_custom_command(OUTPUT ${out}
+        COMMAND quarmelo_pictures xgf ${out} ${xgf_inputs}
+        DEPENDS quarmelo_pictures ${xgf_inputs}
+        COMMENT "xgf ${xgf}" VERBATIM)
+      list(APPEND outs ${out})
+    endif()
+    set(xgf)
+    set(xgf_inputs)
+  endmacro()
+  foreach(arg ${ARGN})
+    if(arg STREQUAL "PCX" OR arg STREQUAL "XGF")
+      _quarmelo_flush_xgf()
+      set(kind ${arg})
+    elseif(kind STREQUAL "PCX")
+      get_filename_component(base ${arg} NAME_WE)
+      set(in ${CMAKE_CURRENT_SOURCE_DIR}/${arg})
+      set(out ${QUARMELO_BIN}/${base}.pcx)
+      add_custom_command(OUTPUT ${out}
+        COMMAND quarmelo_pictures pcx ${out} ${in}
+        DEPENDS quarmelo_pictures ${in}
+        COMMENT "pcx ${base}.pcx" VERBATIM)
+      list(APPEND outs ${out})
+    elseif(kind STREQUAL "XGF")
+      if(NOT xgf)
+        set(xgf ${arg})
+      else()
+        list(APPEND xgf_inputs ${CMAKE_CURRENT_SOURCE_DIR}/${arg})
+      endif()
+    else()
+      message(FATAL_ERROR "quarmelo_pictures: PCX or XGF expected before ${arg}")
+    endif()
+  endforeach()
+  _quarmelo_flush_xgf()
+  add_custom_target(${target}_pictures ALL DEPENDS ${outs})
+  add_dependencies(${target} ${target}_pictures)
+endfunction()
