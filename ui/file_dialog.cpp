@@ -46,7 +46,7 @@ bool EndsWithSeparator(const std::string& s) {
 
 FileList::FileList(int columns, int rows, const std::string& mask)
     : ListBox(0, 0, 168 * columns - 8, 12 * rows, columns) {
-  Entries = new DirectoryList(mask.substr(0, 80));
+  Entries = new DirectoryList(mask);
   if (!Entries->OK())
     ErrorCode = 8;
   if (Count() == 0) Selected = 0;
@@ -133,7 +133,7 @@ void FileList::HandleEvent(InputEvent& event) {
 
 FileDialog::FileDialog(const std::string& mask)
     : Window(0, 0, 0, 0, "FICHIERS") {
-  List = new FileList(2, 10, mask.substr(0, 80));
+  List = new FileList(2, 10, mask);
   Width = int16_t(List->Width + 8);
   Height = int16_t(List->Height + 22);
   X = int16_t((GetMaxX() - List->Width - 8) / 2);
@@ -150,8 +150,9 @@ void FileDialog::DrawFrame() {
 }
 
 std::string ChooseFile(const std::string& mask) {
+  if (TheApplication == nullptr) return "";
   View* focused = TheApplication->FocusedChild();
-  auto* dialog = new FileDialog(mask.substr(0, 80));
+  auto* dialog = new FileDialog(mask);
   TheApplication->Insert(dialog);
   std::string result;
   if (dialog->Execute() == 1) result = dialog->List->GetFullPath();

@@ -15,8 +15,9 @@ enum : uint16_t { cmChangeDir = 50 };
 
 class FileList : public ListBox {
  public:
-  // Mask cut to 80; 168 * columns - 8 pixels wide (20 characters a column), 12 * rows high.
-  // No listing: ErrorCode 1; a listing that is not OK: ErrorCode 8; an empty one: Selected 0.
+  // 168 * columns - 8 pixels wide (20 characters a column), 12 * rows high; the mask keeps
+  // its whole length, so long folders work. A listing that is not OK: ErrorCode 8; an empty
+  // one: Selected 0.
   FileList(int columns, int rows, const std::string& mask);
   ~FileList() override;
 
@@ -32,7 +33,7 @@ class FileList : public ListBox {
   // The listed folder (with its trailing separator) and the selected name; "" when none.
   std::string GetFullPath();
 
-  DirectoryList* Entries = nullptr;  // owned; nullptr when it could not be made
+  DirectoryList* Entries = nullptr;  // owned
 
  private:
   void ChangeDirectory();

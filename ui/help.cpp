@@ -76,7 +76,7 @@ std::vector<std::vector<std::string>> SplitHelpPages(const std::vector<std::stri
 
 HelpPageList::HelpPageList(const std::string& fileName) {
   std::string text;
-  if (!ReadWhole(fileName.substr(0, 79), text, Status)) return;
+  if (!ReadWhole(fileName, text, Status)) return;
   for (const auto& lines : SplitHelpPages(SplitTextLines(text))) {
     auto page = std::make_unique<StringList>(10, 5);
     for (const std::string& line : lines) page->AddString(line);
@@ -105,7 +105,7 @@ std::string HelpPageList::ErrorText() const {
 }
 
 HelpView::HelpView(int x, int y, int w, int h, const std::string& fileName, int page)
-    : TextView(x, y, w, h), Pages(fileName.substr(0, 79)) {
+    : TextView(x, y, w, h), Pages(fileName) {
   if (!Pages.OK()) {
     ErrorCode = 11;
     return;
@@ -145,7 +145,7 @@ void HelpView::HandleEvent(InputEvent& event) {
 
 HelpWindow::HelpWindow(const std::string& fileName, int page)
     : Window((GetMaxX() - 336) / 2, (GetMaxY() - 184) / 2, 336, 176, "AIDE") {
-  Help = new HelpView(8, 24, 320, 120, fileName.substr(0, 79), page);
+  Help = new HelpView(8, 24, 320, 120, fileName, page);
   Insert(Help);
   Insert(new TextButton(45, 144, cmNext, " SUIV ", kPgDn));
   Insert(new TextButton(148, 144, cmOK, "  OK  ", kEnter));
@@ -154,7 +154,7 @@ HelpWindow::HelpWindow(const std::string& fileName, int page)
 }
 
 void ShowHelp(const std::string& fileName, int page) {
-  auto* window = new HelpWindow(fileName.substr(0, 80), page);
+  auto* window = new HelpWindow(fileName, page);
   if (window->Valid()) {
     ExecView(window, nullptr);
   } else {

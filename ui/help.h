@@ -45,8 +45,8 @@ class HelpPageList {
 // A text view over one page of a help file. PgUp and PgDn are left to the page buttons.
 class HelpView : public TextView {
  public:
-  // Name cut to 79; the page bounded to the pages there are. A file that cannot be read:
-  // ErrorCode 11.
+  // The page is bounded to the pages there are; the name keeps its whole length. A file that
+  // cannot be read: ErrorCode 11.
   HelpView(int x, int y, int w, int h, const std::string& fileName, int page);
   // The pages are the list's: Lines only points at one of them.
   ~HelpView() override;

@@ -82,7 +82,7 @@ void TextView::Print() {
 }
 
 void TextView::SaveToFile(const std::string& fileName) {
-  std::string name = fileName.substr(0, 79);
+  std::string name = fileName;
   if (name.empty()) {
     InputBox(name, "Nom du fichier:", "Sauvegarde");
     if (name.empty()) return;

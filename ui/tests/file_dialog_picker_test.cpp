@@ -179,11 +179,20 @@ TEST_F(FilePicker, ChooseFileGivesTheFullNameOrNothing) {
   }
 }
 
-TEST_F(FilePicker, EnterOnAFolderShowsItsListing) {
+TEST_F(FilePicker, EnterOnAFolderShowsItsListingAndDotDotComesBack) {
   MakeDataFolder();
-  uitest::Script("key Down\nkey Enter\nkey Esc\n");
+  uitest::Script("key Down\nkey Enter\nkey Enter\nkey Esc\n");
   EXPECT_EQ(ChooseFile(Mask()), "");
   EXPECT_EQ(uitest::TextsDrawn("dedans.air         1").size(), 1u);
+  EXPECT_EQ(uitest::TextsDrawn("zeta         < REP >").size(), 2u);
+}
+
+TEST_F(FilePicker, FoldersLongerThanADosPath) {
+  const fs::path deep = dir / std::string(60, 'd') / std::string(60, 'e');
+  fs::create_directories(deep);
+  MakeFile(deep / "exercice.air", 42);
+  uitest::Script("key Down\nkey Enter\n");
+  EXPECT_EQ(ChooseFile((deep / "*.air").string()), dos::FullPath((deep / "exercice.air").string()));
 }
 
 TEST_F(FilePicker, PagingInAFolderOf25) {

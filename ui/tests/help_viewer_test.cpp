@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +151,18 @@ TEST_F(HelpWindowTest, ThePageAskedForIsBounded) {
     ShowHelp(kFile, c.page);
     EXPECT_EQ(FirstRowsShown(), std::vector<std::string>{Row(c.first)}) << c.page;
   }
+}
+
+TEST_F(HelpWindowTest, AFileInAFolderLongerThanADosPath) {
+  const std::string folder = testing::TempDir() + std::string(100, 'h');
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  const std::string name = folder + "/aire.hlp";
+  std::ofstream(name, std::ios::binary) << "Longue\r\n#\r\n";
+  uitest::Script("key Enter\n");
+  ShowHelp(name, 1);
+  EXPECT_EQ(FirstRowsShown(), std::vector<std::string>{Row("Longue")});
+  std::remove(name.c_str());
+  rmdir(folder.c_str());
 }
 
 TEST_F(HelpWindowTest, AMissingFileIsToldInAMessageBox) {
