@@ -19,6 +19,10 @@ ItemArray::ItemArray(uint16_t limit, uint16_t delta, uint16_t itemSize)
 ItemArray::ItemArray(uint16_t limit, uint16_t delta, uint16_t itemSize, uint16_t unitSize)
     : ItemSize(itemSize), Delta(delta), MaxItems(uint16_t(kLargestBlock / (unitSize ? unitSize : 1))) {
   if (limit == 0 || itemSize == 0) return;  // nothing to hold yet: the first Append grows
+  if (limit > MaxItems) {  // more than the largest block could ever hold
+    Status = 1;
+    return;
+  }
   Items = static_cast<uint8_t*>(AllocMem(size_t(limit) * itemSize));
   if (Items == nullptr)
     Status = 1;

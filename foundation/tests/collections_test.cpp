@@ -168,6 +168,14 @@ TEST_F(HeapFailure, NoMemoryIsStatusOneAndLeavesTheArrayAsItWas) {
   EXPECT_EQ(none.Status, 1);
   EXPECT_EQ(none.ErrorText(), "Mémoire insuffisante pour cette opération."_cp);
   SetHeapFailAfter(-1);
+  ItemArray huge(2979, 10, 22);  // one item more than the largest block holds
+  EXPECT_EQ(huge.Status, 1);
+  Append(huge, 1);
+  EXPECT_EQ(huge.Count(), 0);
+  ItemArray largest(2978, 10, 22);
+  EXPECT_TRUE(largest.OK());
+  SetHeapFailAfter(0);
+  SetHeapFailAfter(-1);
   ItemArray a(2, 2, 22);
   Append(a, 1);
   Append(a, 2);
