@@ -47,14 +47,17 @@ bool EndsWithSeparator(const std::string& s) {
 FileList::FileList(int columns, int rows, const std::string& mask)
     : ListBox(0, 0, 168 * columns - 8, 12 * rows, columns) {
   Entries = new DirectoryList(mask);
-  if (!Entries->OK())
-    ErrorCode = 8;
+  if (!Entries->OK()) ErrorCode = 8;
   if (Count() == 0) Selected = 0;
 }
 
-FileList::~FileList() { delete Entries; }
+FileList::~FileList() {
+  delete Entries;
+}
 
-int FileList::Count() { return Entries == nullptr ? 0 : int(Entries->Count()); }
+int FileList::Count() {
+  return Entries == nullptr ? 0 : int(Entries->Count());
+}
 
 std::string FileList::GetItemText(int n) {
   const DirEntry* e = EntryAt(Entries, n);
@@ -131,8 +134,7 @@ void FileList::HandleEvent(InputEvent& event) {
   ListBox::HandleEvent(event);
 }
 
-FileDialog::FileDialog(const std::string& mask)
-    : Window(0, 0, 0, 0, "FICHIERS") {
+FileDialog::FileDialog(const std::string& mask) : Window(0, 0, 0, 0, "FICHIERS") {
   List = new FileList(2, 10, mask);
   Width = int16_t(List->Width + 8);
   Height = int16_t(List->Height + 22);

@@ -97,10 +97,14 @@ StringList* HelpPageList::Page(int n) const {
 
 std::string HelpPageList::ErrorText() const {
   switch (Status) {
-    case 1: return "Mémoire insuffisante pour cette opération."_cp;
-    case kOpenFailed: return "Ouverture du fichier impossible.";
-    case kReadFailed: return "Erreur en lecture du fichier.";
-    default: return "";
+    case 1:
+      return "Mémoire insuffisante pour cette opération."_cp;
+    case kOpenFailed:
+      return "Ouverture du fichier impossible.";
+    case kReadFailed:
+      return "Erreur en lecture du fichier.";
+    default:
+      return "";
   }
 }
 
@@ -115,7 +119,9 @@ HelpView::HelpView(int x, int y, int w, int h, const std::string& fileName, int 
   TopLine = 1;
 }
 
-HelpView::~HelpView() { Lines = nullptr; }
+HelpView::~HelpView() {
+  Lines = nullptr;
+}
 
 std::string HelpView::ErrorText() {
   if (ErrorCode == 11) return Pages.ErrorText();

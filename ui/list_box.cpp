@@ -6,11 +6,20 @@
 namespace {
 
 enum : uint16_t {
-  kEnter = 13, kUp = 328, kPgUp = 329, kLeft = 331, kRight = 333, kDown = 336,
-  kPgDn = 337, kCtrlPgDn = 374, kCtrlPgUp = 388
+  kEnter = 13,
+  kUp = 328,
+  kPgUp = 329,
+  kLeft = 331,
+  kRight = 333,
+  kDown = 336,
+  kPgDn = 337,
+  kCtrlPgDn = 374,
+  kCtrlPgUp = 388
 };
 
-bool OwnerInFocus(const View& v) { return v.Owner == nullptr || v.Owner->InFocusChain(); }
+bool OwnerInFocus(const View& v) {
+  return v.Owner == nullptr || v.Owner->InFocusChain();
+}
 
 }  // namespace
 
@@ -118,16 +127,35 @@ void ListBox::HandleEvent(InputEvent& event) {
       if (!InFocusChain()) break;
       const int rows = Rows();
       switch (event.KeyCode) {
-        case kEnter: PostCommand(cmOK, this); break;
-        case kUp: if (Selected > 1) MoveSelection(-1); break;
-        case kDown: if (Selected < Count()) MoveSelection(1); break;
-        case kRight: MoveSelection(rows); break;
-        case kLeft: MoveSelection(-rows); break;
-        case kPgUp: MoveSelection(-PageSize()); break;
-        case kPgDn: MoveSelection(PageSize()); break;
-        case kCtrlPgUp: SetSelected(1); break;
-        case kCtrlPgDn: SetSelected(Count()); break;
-        default: return;
+        case kEnter:
+          PostCommand(cmOK, this);
+          break;
+        case kUp:
+          if (Selected > 1) MoveSelection(-1);
+          break;
+        case kDown:
+          if (Selected < Count()) MoveSelection(1);
+          break;
+        case kRight:
+          MoveSelection(rows);
+          break;
+        case kLeft:
+          MoveSelection(-rows);
+          break;
+        case kPgUp:
+          MoveSelection(-PageSize());
+          break;
+        case kPgDn:
+          MoveSelection(PageSize());
+          break;
+        case kCtrlPgUp:
+          SetSelected(1);
+          break;
+        case kCtrlPgDn:
+          SetSelected(Count());
+          break;
+        default:
+          return;
       }
       event.What = 0;
       break;

@@ -14,8 +14,15 @@
 namespace {
 
 enum : uint16_t {
-  kHome = 327, kUp = 328, kPgUp = 329, kLeft = 331, kRight = 333, kDown = 336, kPgDn = 337,
-  kCtrlPgDn = 374, kCtrlPgUp = 388
+  kHome = 327,
+  kUp = 328,
+  kPgUp = 329,
+  kLeft = 331,
+  kRight = 333,
+  kDown = 336,
+  kPgDn = 337,
+  kCtrlPgDn = 374,
+  kCtrlPgUp = 388
 };
 
 // Only a to z are folded: an accented small letter matches itself alone.
@@ -28,14 +35,18 @@ std::string Capitals(std::string s) {
 
 TextView::TextView(int x, int y, int w, int h) : View(x, y, w, h) {}
 
-TextView::~TextView() { delete Lines; }
+TextView::~TextView() {
+  delete Lines;
+}
 
 std::string TextView::GetLine(int32_t n) {
   if (Lines == nullptr || n < 1 || n > LineCount()) return "";
   return Lines->GetString(int(n));
 }
 
-int32_t TextView::LineCount() { return Lines == nullptr ? 0 : int32_t(Lines->Count()); }
+int32_t TextView::LineCount() {
+  return Lines == nullptr ? 0 : int32_t(Lines->Count());
+}
 
 std::string TextView::ErrorText() {
   if (ErrorCode == 9 && Lines != nullptr) return Lines->ErrorText();
@@ -110,16 +121,35 @@ void TextView::HandleEvent(InputEvent& event) {
   if (event.What == evKeyDown) {
     const int page = Rows();
     switch (event.KeyCode) {
-      case kHome: LeftCol = 1; break;
-      case kUp: Scroll(0, -VStep); break;
-      case kDown: Scroll(0, VStep); break;
-      case kLeft: Scroll(-HStep, 0); break;
-      case kRight: Scroll(HStep, 0); break;
-      case kPgUp: Scroll(0, -page); break;
-      case kPgDn: Scroll(0, page); break;
-      case kCtrlPgUp: TopLine = 1; break;
-      case kCtrlPgDn: TopLine = std::max<int32_t>(LineCount() - page + 1, 1); break;
-      default: return;
+      case kHome:
+        LeftCol = 1;
+        break;
+      case kUp:
+        Scroll(0, -VStep);
+        break;
+      case kDown:
+        Scroll(0, VStep);
+        break;
+      case kLeft:
+        Scroll(-HStep, 0);
+        break;
+      case kRight:
+        Scroll(HStep, 0);
+        break;
+      case kPgUp:
+        Scroll(0, -page);
+        break;
+      case kPgDn:
+        Scroll(0, page);
+        break;
+      case kCtrlPgUp:
+        TopLine = 1;
+        break;
+      case kCtrlPgDn:
+        TopLine = std::max<int32_t>(LineCount() - page + 1, 1);
+        break;
+      default:
+        return;
     }
     event.What = 0;
     Show();
@@ -127,8 +157,14 @@ void TextView::HandleEvent(InputEvent& event) {
   }
   if (event.What != evCommand) return;
   switch (event.Command) {
-    case cmScrollUp: Scroll(0, -VStep); Show(); break;
-    case cmScrollDown: Scroll(0, VStep); Show(); break;
+    case cmScrollUp:
+      Scroll(0, -VStep);
+      Show();
+      break;
+    case cmScrollDown:
+      Scroll(0, VStep);
+      Show();
+      break;
     case cmAskSearch:
       InputBox(SearchText, "Texte à trouver :"_cp, " Chercher ");
       if (!SearchText.empty()) PostCommand(cmFindNext, this);
@@ -141,9 +177,14 @@ void TextView::HandleEvent(InputEvent& event) {
       else
         MessageBox(" Recherche terminée. "_cp);
       break;
-    case cmPrintText: Print(); break;
-    case cmSaveText: SaveToFile(""); break;
-    default: return;
+    case cmPrintText:
+      Print();
+      break;
+    case cmSaveText:
+      SaveToFile("");
+      break;
+    default:
+      return;
   }
   event.What = 0;
 }

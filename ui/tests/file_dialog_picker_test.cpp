@@ -137,10 +137,9 @@ TEST_F(FilePicker, FoldersFirstThenTheFilesOfTheMaskInByteOrder) {
   EXPECT_EQ(list.Selected, 1);
   // No pipe, no broken link; the link to a file is a file; capitals sort first.
   EXPECT_EQ(Names(list), (std::vector<std::string>{
-                             "..           ", "Alpha        ", "zeta         ",
-                             "EXO1.AIR     ", "Zed.air      ", "a.air        ",
-                             "b.air        ", "gros.air     ", "lien.air     ",
-                             "un_nom_tres~ "}));
+                             "..           ", "Alpha        ", "zeta         ", "EXO1.AIR     ",
+                             "Zed.air      ", "a.air        ", "b.air        ", "gros.air     ",
+                             "lien.air     ", "un_nom_tres~ "}));
   EXPECT_EQ(list.GetItemText(1), "..           < REP >");
   EXPECT_EQ(list.GetItemText(5), "Zed.air            7");
   EXPECT_EQ(list.GetItemText(7), "b.air           1234");
@@ -164,7 +163,7 @@ TEST_F(FilePicker, ChooseFileGivesTheFullNameOrNothing) {
       {"click 5 5 right\n", ""},
       {"key Down\nkey Down\nkey Down\nkey Enter\n", "EXO1.AIR"},
       {"key Right\nkey Enter\n", "un_nom_tres_long.air"},  // past the end: the last item
-      {Click(6) + Click(6), "a.air"},  // a double click on the selected item
+      {Click(6) + Click(6), "a.air"},                      // a double click on the selected item
       {Click(2) + "key Enter\nkey Down\nkey Enter\n", "Alpha/dedans.air"},
       {Click(12) + "key Esc\n", ""},  // nothing there
   };
@@ -217,7 +216,7 @@ TEST_F(FilePicker, PagingInAFolderOf25) {
   for (const auto& r : gfx::TextLog())
     if (r.text.size() == 20) rows.push_back(r.text.substr(0, 3));
   ASSERT_EQ(rows.size(), 21u);  // item 1 back to normal, then the new page
-  EXPECT_EQ(rows[1], "f05");  // item 6: ".." and f01 to f04 are above
+  EXPECT_EQ(rows[1], "f05");    // item 6: ".." and f01 to f04 are above
   EXPECT_EQ(rows.back(), "f24");
   delete d;
   uitest::Script("key CtrlPgDn\nkey Enter\n");

@@ -28,7 +28,9 @@ TEST(HelpPages, LinesOfAText) {
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\nb", {"a", "b"}},  // the last line needs no line end
       {"a\r\rb\n\n", {"a", "", "b", ""}},
-      {"a\r\n\x1a" "b\r\n", {"a"}},  // Ctrl-Z ends the text
+      {"a\r\n\x1a"
+       "b\r\n",
+       {"a"}},  // Ctrl-Z ends the text
       {"", {}},
       {std::string(300, 'x') + "\r\ny", {std::string(255, 'x'), "y"}},
   };

@@ -12,8 +12,16 @@
 namespace {
 
 enum : uint16_t {
-  kEnter = 13, kUp = 328, kPgUp = 329, kLeft = 331, kRight = 333, kDown = 336, kPgDn = 337,
-  kCtrlPgDn = 374, kCtrlPgUp = 388, kLetterA = 'a'
+  kEnter = 13,
+  kUp = 328,
+  kPgUp = 329,
+  kLeft = 331,
+  kRight = 333,
+  kDown = 336,
+  kPgDn = 337,
+  kCtrlPgDn = 374,
+  kCtrlPgUp = 388,
+  kLetterA = 'a'
 };
 
 struct Items : ListBox {
@@ -118,9 +126,9 @@ TEST_F(ListBoxTest, KeysMoveTheSelectionAndThePage) {
   };
   // 25 items in 2 x 10: the last page is always full, so it shows items 6 to 25.
   const Case cases[] = {
-      {1, kCtrlPgDn, 25, 6}, {1, kPgDn, 21, 2},   {1, kRight, 11, 1},  {25, kDown, 25, 6},
-      {1, kUp, 1, 1},        {1, kDown, 2, 1},    {25, kPgUp, 5, 5},   {25, kCtrlPgUp, 1, 1},
-      {5, kLeft, 1, 1},      {21, kRight, 25, 6}, {25, kLeft, 15, 6},  {20, kDown, 21, 2},
+      {1, kCtrlPgDn, 25, 6}, {1, kPgDn, 21, 2},   {1, kRight, 11, 1}, {25, kDown, 25, 6},
+      {1, kUp, 1, 1},        {1, kDown, 2, 1},    {25, kPgUp, 5, 5},  {25, kCtrlPgUp, 1, 1},
+      {5, kLeft, 1, 1},      {21, kRight, 25, 6}, {25, kLeft, 15, 6}, {20, kDown, 21, 2},
   };
   for (const Case& c : cases) {
     Open(25);

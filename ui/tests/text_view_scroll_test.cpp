@@ -11,14 +11,21 @@
 #include "platform/graph/graph.h"
 #include "ui/application.h"
 #include "ui/draw.h"
-#include "ui/text_view.h"
 #include "ui/tests/view_test_support.h"
+#include "ui/text_view.h"
 
 namespace {
 
 enum : uint16_t {
-  kHome = 327, kUp = 328, kPgUp = 329, kLeft = 331, kRight = 333, kDown = 336, kPgDn = 337,
-  kCtrlPgDn = 374, kCtrlPgUp = 388
+  kHome = 327,
+  kUp = 328,
+  kPgUp = 329,
+  kLeft = 331,
+  kRight = 333,
+  kDown = 336,
+  kPgDn = 337,
+  kCtrlPgDn = 374,
+  kCtrlPgUp = 388
 };
 
 // A view of 10 rows of 20 characters at (40, 30), selected in the application.
@@ -72,10 +79,10 @@ TEST_F(TextViewTest, KeysScrollWithinTheText) {
   };
   // 25 lines, 10 rows.
   const Case cases[] = {
-      {1, 1, kDown, 2, 1},     {25, 1, kDown, 25, 1},  {1, 1, kUp, 1, 1},
-      {1, 1, kPgDn, 11, 1},    {20, 1, kPgDn, 25, 1},  {5, 1, kPgUp, 1, 1},
+      {1, 1, kDown, 2, 1},      {25, 1, kDown, 25, 1},    {1, 1, kUp, 1, 1},
+      {1, 1, kPgDn, 11, 1},     {20, 1, kPgDn, 25, 1},    {5, 1, kPgUp, 1, 1},
       {1, 1, kCtrlPgDn, 16, 1}, {12, 1, kCtrlPgUp, 1, 1}, {1, 1, kRight, 1, 2},
-      {1, 255, kRight, 1, 255}, {1, 1, kLeft, 1, 1},   {3, 9, kHome, 3, 1},
+      {1, 255, kRight, 1, 255}, {1, 1, kLeft, 1, 1},      {3, 9, kHome, 3, 1},
   };
   GiveNumbered(25);
   for (const Case& c : cases) {
@@ -118,11 +125,11 @@ TEST_F(TextViewTest, RowsStartAtLeftColAndFillTheWidth) {
   const std::string blank(20, ' ');
   auto rows = RowsDrawn();
   ASSERT_EQ(rows.size(), 10u);
-  EXPECT_EQ(rows[0], blank);                          // shorter than LeftCol
-  EXPECT_EQ(rows[1], "e" + std::string(19, ' '));     // exactly LeftCol long
-  EXPECT_EQ(rows[2], std::string(20, 'z'));           // cut to the width
+  EXPECT_EQ(rows[0], blank);                       // shorter than LeftCol
+  EXPECT_EQ(rows[1], "e" + std::string(19, ' '));  // exactly LeftCol long
+  EXPECT_EQ(rows[2], std::string(20, 'z'));        // cut to the width
   EXPECT_EQ(rows[3], "56789" + std::string(15, ' '));
-  EXPECT_EQ(rows[4], blank);                          // past the last line
+  EXPECT_EQ(rows[4], blank);  // past the last line
   const auto& r = gfx::TextLog()[3];
   EXPECT_EQ(r.x, 40);
   EXPECT_EQ(r.y, 30 + 3 * 12 + 2);
@@ -138,8 +145,9 @@ TEST_F(TextViewTest, SearchFoldsOnlyAToZAndWalksDown) {
     int top;
   };
   const Step steps[] = {
-      {"chien", true, 2},  {"chien", true, 3},  {"chien", true, 6}, {"chien", false, 6},
-      {"CHAT", false, 6},  // the top line is never matched, and the search goes down only
+      {"chien", true, 2},  {"chien", true, 3}, {"chien", true, 6},
+      {"chien", false, 6}, {"CHAT", false, 6},  // the top line is never matched, and the search
+                                                // goes down only
   };
   for (const Step& s : steps) {
     view->SearchText = s.search;
@@ -175,7 +183,10 @@ TEST_F(TextViewTest, SearchCommands) {
   view->TopLine = 29;
   uitest::Script("key Enter\n");
   EXPECT_EQ(Send(evCommand, cmFindNext), 0);
-  EXPECT_EQ(uitest::TextsDrawn(" Recherche termin\x82" "e. ").size(), 1u);
+  EXPECT_EQ(uitest::TextsDrawn(" Recherche termin\x82"
+                               "e. ")
+                .size(),
+            1u);
   EXPECT_EQ(view->TopLine, 29);
 }
 
@@ -196,7 +207,10 @@ TEST_F(TextViewTest, SaveWritesEveryLine) {
   std::remove(name.c_str());
   uitest::Script("key Enter\n");
   view->SaveToFile("/nonexistent/dossier/x.txt");
-  EXPECT_EQ(uitest::TextsDrawn("Cr\x82" "ation du fichier impossible.").size(), 1u);
+  EXPECT_EQ(uitest::TextsDrawn("Cr\x82"
+                               "ation du fichier impossible.")
+                .size(),
+            1u);
   // An empty name is asked for; an empty answer writes nothing.
   uitest::Script("key Enter\n");
   view->SaveToFile("");
