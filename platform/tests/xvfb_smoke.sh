@@ -69,6 +69,17 @@ size=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
 # Window pixels at scale 2 become logical pixels.
 xdotool mousemove --window "$wid" 201 401 click 1
 expect "click 100 200"
+# What the window shows: the red mark the click drew around (100, 200), each logical pixel
+# 2 x 2, the pointer on top at its hot spot, the title bar blue.
+if command -v import >/dev/null 2>&1; then
+  sleep 0.1
+  import -window "$wid" "$work/shot.png" 2>/dev/null
+  pixel() { convert "$work/shot.png" -format "%[pixel:p{$1,$2}]" info: 2>/dev/null; }
+  [ "$(pixel 196 396)" = "srgb(170,0,0)" ] || fail "mark at (196, 396): $(pixel 196 396)"
+  [ "$(pixel 197 397)" = "srgb(170,0,0)" ] || fail "mark at (197, 397): $(pixel 197 397)"
+  [ "$(pixel 200 400)" = "black" ] || [ "$(pixel 200 400)" = "srgb(0,0,0)" ] || fail "pointer tip at (200, 400): $(pixel 200 400)"
+  [ "$(pixel 20 10)" = "srgb(0,0,170)" ] || fail "title bar at (20, 10): $(pixel 20 10)"
+fi
 xdotool mousemove --window "$wid" 1279 959 click 3
 expect "right 639 479"
 # Real keyboard events, without --window, so accented letters arrive too.
