@@ -39,9 +39,12 @@ void LoadScript(HeadlessBackend& h, const char* file) {
 
 std::unique_ptr<Backend> Make() {
   const char* name = std::getenv("QUARMELO_BACKEND");
-  if (name && std::strcmp(name, "headless") == 0) {
+  const char* script = std::getenv("QUARMELO_SCRIPT");
+  bool scripted = script && *script;
+  // A script is for the headless backend: naming one alone chooses it.
+  if ((name && std::strcmp(name, "headless") == 0) || (scripted && (!name || !*name))) {
     auto h = std::make_unique<HeadlessBackend>();
-    if (const char* script = std::getenv("QUARMELO_SCRIPT"); script && *script) LoadScript(*h, script);
+    if (scripted) LoadScript(*h, script);
     return h;
   }
   if (name && *name && std::strcmp(name, "sdl") != 0)

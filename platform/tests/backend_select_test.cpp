@@ -39,6 +39,8 @@ TEST(BackendSelect, ScriptFileDrivesTheProgram) {
   std::string good = ::testing::TempDir() + "quarmelo-select.txt";
   std::ofstream(good) << "# from outside\nkey F1\n";
   EXPECT_EXIT(ExitWithBackend("headless", good.c_str()), ::testing::ExitedWithCode(0), "key 315");
+  EXPECT_EXIT(ExitWithBackend(nullptr, good.c_str()), ::testing::ExitedWithCode(0), "headless\nkey 315");
+  EXPECT_EXIT(ExitWithBackend("sdl", good.c_str()), ::testing::ExitedWithCode(0), "backend sdl");
   std::string bad = ::testing::TempDir() + "quarmelo-bad.txt";
   std::ofstream(bad) << "key F1\npress here\n";
   EXPECT_EXIT(ExitWithBackend("headless", bad.c_str()), ::testing::ExitedWithCode(2), "ligne 2");
