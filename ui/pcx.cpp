@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "foundation/streams.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
 #include "platform/graph/framebuffer.h"
@@ -19,33 +20,6 @@ namespace {
 constexpr int kHeaderSize = 128;
 constexpr int kLineBufSize = 4001;
 constexpr uint32_t kWindowSize = 16384;
-
-std::string DosText(uint16_t code) {
-  switch (code) {
-    case dos::kFileNotFound:
-      return "Fichier non trouvé."_cp;
-    case dos::kPathNotFound:
-      return "Chemin non trouvé."_cp;
-    case dos::kTooManyOpen:
-      return "Trop de fichiers ouverts."_cp;
-    case dos::kAccessDenied:
-      return "Accès refusé."_cp;
-    case dos::kInvalidHandle:
-      return "Handle incorrect."_cp;
-    case dos::kInsufficientMemory:
-      return "Mémoire insuffisante."_cp;
-    case dos::kInvalidAccess:
-      return "Code d'accès incorrect."_cp;
-    case dos::kSeekError:
-      return "Erreur de positionnement du pointeur de fichier."_cp;
-    case dos::kReadFault:
-      return "Erreur de lecture."_cp;
-    case dos::kGeneralFailure:
-      return "Erreur liée au matériel."_cp;
-    default:
-      return "";
-  }
-}
 
 // A read-only file with a 16 KB window, as the picture reader always read through one. The
 // first error stays; a read past the end is an error, so a truncated picture stops drawing.
@@ -126,7 +100,7 @@ class Source {
     return true;
   }
   void Fail(const std::string& status, uint16_t code) {
-    if (text_.empty()) text_ = status + DosText(code);
+    if (text_.empty()) text_ = status + DosErrorText(code);
   }
 
   dos::Handle handle_ = 0;

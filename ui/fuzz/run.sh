@@ -1,6 +1,6 @@
 #!/bin/sh
 # Fuzzes the PCX reader and the image collection walker for a number of seconds (default 60)
-# with libFuzzer, address and undefined-behaviour sanitizers. The platform library comes from
+# with libFuzzer, address and undefined-behaviour sanitizers. The platform and foundation libraries come from
 # a normal build folder (default build-pictures, made first). Needs clang 14 and libclang-rt-dev.
 set -eu
 seconds=${1:-60}
@@ -15,14 +15,14 @@ if [ -z "$cxx" ]; then
   done
 fi
 [ -n "$cxx" ] || { echo "fuzz: clang++ not found" >&2; exit 1; }
-cmake --build "$build" --target platform >/dev/null 2>&1 || echo "fuzz: platform not rebuilt, using $build/lib/libplatform.a as it is" >&2
+cmake --build "$build" --target platform foundation >/dev/null 2>&1 || echo "fuzz: libraries not rebuilt, using those in $build/lib as they are" >&2
 
 mkdir -p "$out/corpus"
 cp "$here"/corpus/* "$out/corpus/"
 "$cxx" -std=c++20 -O1 -g -Wall -Wextra -fsanitize=fuzzer,address,undefined \
   -fno-sanitize-recover=all -fno-omit-frame-pointer -I"$root" \
   "$here/pictures_fuzz.cpp" "$root/ui/pcx.cpp" "$root/ui/sprite.cpp" \
-  "$build/lib/libplatform.a" $(pkg-config --libs sdl2) -lpng -o "$out/pictures_fuzz"
+  "$build/lib/libfoundation.a" "$build/lib/libplatform.a" $(pkg-config --libs sdl2) -lpng -o "$out/pictures_fuzz"
 cd "$out"
 QUARMELO_BACKEND=headless QUARMELO_SOUND=off ./pictures_fuzz -max_total_time="$seconds" \
   -max_len=8192 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 corpus
