@@ -17,9 +17,11 @@ ItemArray::ItemArray(uint16_t limit, uint16_t delta, uint16_t itemSize)
     : ItemArray(limit, delta, itemSize, itemSize) {}
 
 ItemArray::ItemArray(uint16_t limit, uint16_t delta, uint16_t itemSize, uint16_t unitSize)
-    : ItemSize(itemSize), Delta(delta), MaxItems(uint16_t(kLargestBlock / (unitSize ? unitSize : 1))) {
+    : ItemSize(itemSize),
+      Delta(delta),
+      MaxItems(uint16_t(kLargestBlock / (unitSize ? unitSize : 1))) {
   if (limit == 0 || itemSize == 0) return;  // nothing to hold yet: the first Append grows
-  if (limit > MaxItems) {  // more than the largest block could ever hold
+  if (limit > MaxItems) {                   // more than the largest block could ever hold
     Status = 1;
     return;
   }
@@ -30,13 +32,18 @@ ItemArray::ItemArray(uint16_t limit, uint16_t delta, uint16_t itemSize, uint16_t
     Limit = limit;
 }
 
-ItemArray::~ItemArray() { FreeMemSafe(Items, size_t(Limit) * ItemSize); }
+ItemArray::~ItemArray() {
+  FreeMemSafe(Items, size_t(Limit) * ItemSize);
+}
 
 std::string ItemArray::ErrorText() const {
   switch (Status) {
-    case 1: return "Mémoire insuffisante pour cette opération."_cp;
-    case 2: return "Trop d'éléments dans le tableau."_cp;
-    default: return std::string();
+    case 1:
+      return "Mémoire insuffisante pour cette opération."_cp;
+    case 2:
+      return "Trop d'éléments dans le tableau."_cp;
+    default:
+      return std::string();
   }
 }
 
@@ -106,7 +113,9 @@ void ItemArray::Grow() {
   Limit = uint16_t(wanted);
 }
 
-int16_t ItemArray::Compare(int, int) const { return 0; }
+int16_t ItemArray::Compare(int, int) const {
+  return 0;
+}
 
 void ItemArray::Sort(bool ascending) {
   if (ItemCount < 2) return;
@@ -151,9 +160,13 @@ void ItemArray::Sort(bool ascending) {
 PointerArray::PointerArray(uint16_t limit, uint16_t delta)
     : ItemArray(limit, delta, uint16_t(sizeof(void*)), 4) {}
 
-PointerArray::~PointerArray() { PointerArray::Clear(); }
+PointerArray::~PointerArray() {
+  PointerArray::Clear();
+}
 
-void PointerArray::FreeItem(void*& item) { item = nullptr; }
+void PointerArray::FreeItem(void*& item) {
+  item = nullptr;
+}
 
 void* PointerArray::Pointer(int index) const {
   const void* slot = At(index);
@@ -187,7 +200,9 @@ void PointerArray::Replace(void* item, int index) {
 
 StringList::StringList(uint16_t limit, uint16_t delta) : PointerArray(limit, delta) {}
 
-StringList::~StringList() { Clear(); }
+StringList::~StringList() {
+  Clear();
+}
 
 void StringList::FreeItem(void*& item) {
   DisposeString(static_cast<uint8_t*>(item));
@@ -245,11 +260,16 @@ int16_t StringList::Compare(int i, int j) const {
 
 std::string StringList::ErrorText() const {
   switch (Status) {
-    case 3: return "Ouverture du fichier impossible."_cp;
-    case 4: return "Erreur en lecture du fichier."_cp;
-    case 5: return "Erreur en écriture du fichier."_cp;
-    case 6: return "Erreur à la fermeture du fichier."_cp;
-    default: return ItemArray::ErrorText();
+    case 3:
+      return "Ouverture du fichier impossible."_cp;
+    case 4:
+      return "Erreur en lecture du fichier."_cp;
+    case 5:
+      return "Erreur en écriture du fichier."_cp;
+    case 6:
+      return "Erreur à la fermeture du fichier."_cp;
+    default:
+      return ItemArray::ErrorText();
   }
 }
 

@@ -1,5 +1,6 @@
 // Growable arrays with a sticky error status: ItemArray of fixed-size records, PointerArray of
-// owned pointers, StringList of owned heap strings (and LoadLines, the reader of text files).
+// owned pointers, StringList of owned heap strings of at most 255 characters (and LoadLines, the
+// reader of text files).
 // Indexes are 1-based; an index outside 1..Count() is ignored by every accessor.
 #pragma once
 

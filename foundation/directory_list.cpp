@@ -8,7 +8,9 @@
 
 namespace {
 
-bool EndsWithSeparator(const std::string& s) { return !s.empty() && s.back() == '/'; }
+bool EndsWithSeparator(const std::string& s) {
+  return !s.empty() && s.back() == '/';
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ DirectoryList::DirectoryList(const std::string& path) : PointerArray(50, 50) {
   Read();
 }
 
-DirectoryList::~DirectoryList() { Clear(); }
+DirectoryList::~DirectoryList() {
+  Clear();
+}
 
 const DirEntry* DirectoryList::Entry(int index) const {
   return static_cast<const DirEntry*>(Pointer(index));

@@ -7,7 +7,6 @@
 #include <iostream>
 #include <limits>
 
-
 namespace {
 
 int failAfter = -1;
@@ -15,7 +14,9 @@ uint32_t startMemory = 0;
 
 }  // namespace
 
-void SetHeapFailAfter(int n) { failAfter = n; }
+void SetHeapFailAfter(int n) {
+  failAfter = n;
+}
 
 void* AllocMem(size_t size) {
   if (size == 0) return nullptr;
@@ -42,7 +43,9 @@ uint8_t* NewString(const std::string& s) {
   return p;
 }
 
-uint8_t* NewEmptyString(uint8_t capacity) { return static_cast<uint8_t*>(AllocMem(capacity + 1u)); }
+uint8_t* NewEmptyString(uint8_t capacity) {
+  return static_cast<uint8_t*>(AllocMem(capacity + 1u));
+}
 
 void DisposeString(uint8_t* p) {
   if (p != nullptr) FreeMemSafe(p, p[0] + 1u);
@@ -69,7 +72,9 @@ uint32_t LargestFreeBlock() {
                                                       : uint32_t(bytes);
 }
 
-void NoteStartMemory() { startMemory = LargestFreeBlock(); }
+void NoteStartMemory() {
+  startMemory = LargestFreeBlock();
+}
 
 // The texts go to a terminal, so they stay in UTF-8.
 void ReportMemory(std::ostream& out, std::istream& in) {
@@ -81,4 +86,6 @@ void ReportMemory(std::ostream& out, std::istream& in) {
   std::getline(in, line);
 }
 
-void ReportMemory() { ReportMemory(std::cout, std::cin); }
+void ReportMemory() {
+  ReportMemory(std::cout, std::cin);
+}

@@ -19,7 +19,7 @@ uint8_t* NewString(const std::string& s);
 uint8_t* NewEmptyString(uint8_t capacity);  // capacity + 1 bytes, length 0
 // Frees length + 1 bytes at p (its current length); p itself is left as it was.
 void DisposeString(uint8_t* p);
-std::string HeapStringText(const uint8_t* p);  // "" for nullptr
+std::string HeapStringText(const uint8_t* p);                            // "" for nullptr
 void SetHeapString(uint8_t* p, const std::string& s, uint8_t capacity);  // cut to capacity
 
 // Tests: after n more successful allocations every AllocMem answers nullptr; -1 never fails.

@@ -1,7 +1,6 @@
 #include "foundation/collections.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -121,7 +120,10 @@ TEST(ItemArrayTest, InsertAndDeleteMoveTheOthers) {
       {"insert at count + 1 appends", {1, 2}, 3, 0, {"item 1", "item 2", "item 9"}},
       {"insert at count + 2 is ignored", {1, 2}, 4, 0, {"item 1", "item 2"}},
       {"insert at 0 is ignored", {1, 2}, 0, 0, {"item 1", "item 2"}},
-      {"insert into a full array grows it", {1, 2, 3, 4}, 1, 0,
+      {"insert into a full array grows it",
+       {1, 2, 3, 4},
+       1,
+       0,
        {"item 9", "item 1", "item 2", "item 3", "item 4"}},
       {"delete first", {1, 2, 3}, 0, 1, {"item 2", "item 3"}},
       {"delete last", {1, 2, 3}, 0, 3, {"item 1", "item 2"}},
@@ -273,7 +275,10 @@ TEST_F(LoadLinesTest, EveryLineBecomesOneItem) {
       {"empty lines kept", "\r\nun\r\n\r\n", {"", "un", ""}},
       {"unix line ends", "un\ndeux\n", {"un", "deux"}},
       {"empty file", "", {}},
-      {"ctrl-z ends the text", "un\r\n\x1A" "deux\r\n", {"un"}},
+      {"ctrl-z ends the text",
+       "un\r\n\x1A"
+       "deux\r\n",
+       {"un"}},
       {"code page 437 kept", "\x82t\x82\r\n", {"\x82t\x82"}},
   };
   for (const Case& c : cases) {

@@ -71,8 +71,8 @@ TEST_F(DirectoryListTest, ThePathGivesTheFolderAndTheMask) {
       {dir + "Alpha/", dir + "Alpha/", "*.*", 2},
       {dir + "Alpha/../zeta/.", dir + "zeta/", "*.*", 1},
       {dir + "*.txt", dir, "*.txt", 4},
-      {dir + "notes", dir, "notes.*", 4},  // no extension: any extension
-      {dir + ".air", dir, "*.air", 7},     // no name: any name
+      {dir + "notes", dir, "notes.*", 4},                   // no extension: any extension
+      {dir + ".air", dir, "*.air", 7},                      // no name: any name
       {dir + "absent/*.air", dir + "absent/", "*.air", 0},  // nothing found, no error
   };
   for (const Case& c : cases) {

@@ -107,7 +107,8 @@ TEST_F(Heap, TheMemoryReportGivesBothFiguresThenWaitsForEnter) {
   const std::string tail = "\nAppuyer sur Entrée...";
   ASSERT_GE(text.size(), tail.size());
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);  // no line end after it
-  const std::string second = text.substr(atEnd + end.size(), text.size() - tail.size() - atEnd - end.size());
+  const std::string second =
+      text.substr(atEnd + end.size(), text.size() - tail.size() - atEnd - end.size());
   EXPECT_EQ(second.find_first_not_of("0123456789"), std::string::npos) << second;
   // One line was taken from the input, no more.
   std::string rest;
