@@ -367,6 +367,7 @@ void SdlBackend::Poll(int waitMs) {
 }
 
 void SdlBackend::SleepMs(int ms) {
+  CloseAudioWhenSilent();
   if (ms <= 0) return;
   uint64_t end = NowMicros() + uint64_t(ms) * 1000;
   for (;;) {
