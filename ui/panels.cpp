@@ -1,10 +1,11 @@
+#include "ui/panels.h"
+
 #include <algorithm>
 #include <new>
 
 #include "platform/graph/graph.h"
 #include "ui/color_button.h"
 #include "ui/draw.h"
-#include "ui/panels.h"
 #include "ui/picture_message.h"
 #include "ui/sprite.h"
 #include "ui/widgets.h"
@@ -49,8 +50,8 @@ void FixedPictureBubbleBox::HandleEvent(InputEvent& event) {
   if (event.What == evCommand && event.Command == cmOK) EndState = 1;
 }
 
-ScrollingTextPanel::ScrollingTextPanel(int x, int y, int width, int height,
-                                       const std::vector<std::string>* lines, int font)
+ScrollingTextPanel::ScrollingTextPanel(int x, int y, int width, int height, const StringList* lines,
+                                       int font)
     : View(x, y, width, height), Lines(lines), Font(int16_t(font)) {
   Insert(new ColorButton(3, 3, kPrevious, " \x1e ", kUp, 13));
   Insert(new ColorButton(39, 3, cmOK, " OK ", kEsc, 13));
@@ -81,7 +82,7 @@ void ScrollingTextPanel::Show() {
   SetTextJustify(LeftText, BottomText);
   SetColor(Black);
   for (int i = 1; i <= Shown; ++i) {
-    std::string line = (*Lines)[TopLine + i - 2];
+    std::string line = Lines->GetString(TopLine + i - 1);
     while (!line.empty() && TextWidth(line) > Width - 14) line.pop_back();
     OutTextXY(10, i * LineHeight + 20, line);
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/collections.h"
 #include "ui/dialogs.h"
 #include "ui/view.h"
 
@@ -34,21 +35,20 @@ class FixedPictureBubbleBox : public ThreeLineBubble {
 class ScrollingTextPanel : public View {
  public:
   // Lines belong to the program; font is a graphics font number, drawn at size 2.
-  ScrollingTextPanel(int x, int y, int width, int height, const std::vector<std::string>* lines,
-                     int font);
+  ScrollingTextPanel(int x, int y, int width, int height, const StringList* lines, int font);
   // cmOK ends it (EndState 1); the arrows page by 14 lines.
   void HandleEvent(InputEvent& event) override;
   void Show() override;
   void Draw() override;  // sizes the panel to the lines shown, at most 14
 
-  const std::vector<std::string>* Lines;
+  const StringList* Lines;
   int16_t Font;
   int16_t TopLine = 1;
   int16_t Shown = 0;
   int16_t LineHeight = 0;
 
  private:
-  int Count() const { return Lines ? int(Lines->size()) : 0; }
+  int Count() const { return Lines ? Lines->Count() : 0; }
 };
 
 class ColorInfoBox : public InfoBox {

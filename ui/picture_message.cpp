@@ -1,10 +1,11 @@
+#include "ui/picture_message.h"
+
 #include <algorithm>
 
 #include "platform/dos/dos.h"
 #include "platform/graph/graph.h"
 #include "ui/color_button.h"
 #include "ui/dialogs.h"
-#include "ui/picture_message.h"
 
 void DrawBubbleShape(int width, int height) {
   SetColor(Black);
@@ -23,20 +24,25 @@ void DrawBubbleShape(int width, int height) {
 
 namespace {
 
-int Widest(const std::vector<std::string>* lines) {
+int LineCount(const StringList* lines) {
+  return lines ? lines->Count() : 0;
+}
+
+int Widest(const StringList* lines) {
   int w = 1;
-  if (lines)
-    for (const std::string& s : *lines) w = std::max(w, TextWidth(s));
+  for (int i = 1; i <= LineCount(lines); ++i) w = std::max(w, TextWidth(lines->GetString(i)));
   return w;
 }
 
-int LineCount(const std::vector<std::string>* lines) {
-  return lines ? int(lines->size()) : 0;
+std::unique_ptr<StringList> OwnList(const std::string& text) {
+  auto list = std::make_unique<StringList>(5, 1);
+  for (const std::string& line : SplitMessageLines(text)) list->AddString(line);
+  return list;
 }
 
 }  // namespace
 
-SpeechBubble::SpeechBubble(int x, int y, const std::vector<std::string>* lines)
+SpeechBubble::SpeechBubble(int x, int y, const StringList* lines)
     : View(x, y, Widest(lines) + 30, 16 * (LineCount(lines) + 2)), Lines(lines) {}
 
 void SpeechBubble::Draw() {
@@ -44,11 +50,11 @@ void SpeechBubble::Draw() {
   SetTextStyle(DefaultFont, HorizDir, 1);
   DrawBubbleShape(Width, Height);
   SetColor(Black);
-  for (int i = 1; i <= LineCount(Lines); ++i) OutTextXY(25, 16 * i - 11, (*Lines)[i - 1]);
+  for (int i = 1; i <= LineCount(Lines); ++i) OutTextXY(25, 16 * i - 11, Lines->GetString(i));
   EndPaint();
 }
 
-PictureBubbleBox::PictureBubbleBox(int x, int y, const std::vector<std::string>* lines,
+PictureBubbleBox::PictureBubbleBox(int x, int y, const StringList* lines,
                                    const std::string& pictureFile)
     : View(x, y, 1, 1), Lines(lines), PictureFile(pictureFile.substr(0, 255)) {
   Image = std::make_unique<SpriteImage>();
@@ -91,7 +97,7 @@ std::vector<std::string> SplitMessageLines(const std::string& text) {
 
 PictureMessage::PictureMessage(int x, int y, const std::string& text,
                                const std::string& pictureFile)
-    : detail::OwnedLines{SplitMessageLines(text)}, PictureBubbleBox(x, y, &OwnLines, pictureFile) {
+    : detail::OwnedLines{OwnList(text)}, PictureBubbleBox(x, y, OwnLines.get(), pictureFile) {
   BeginPaint();
   Saved = std::make_unique<SpriteImage>();
   Saved->InitCapture(0, 0, Width, Height);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/collections.h"
 #include "ui/sprite.h"
 #include "ui/view.h"
 
@@ -18,29 +19,28 @@ class SpeechBubble : public View {
  public:
   // Width: the widest line in the current text style (at least 1) + 30; height 16 per line
   // plus two lines of margin. The lines belong to the caller.
-  SpeechBubble(int x, int y, const std::vector<std::string>* lines);
+  SpeechBubble(int x, int y, const StringList* lines);
   void Draw() override;
 
-  const std::vector<std::string>* Lines;
+  const StringList* Lines;
 };
 
 class PictureBubbleBox : public View {
  public:
-  PictureBubbleBox(int x, int y, const std::vector<std::string>* lines,
-                   const std::string& pictureFile);
+  PictureBubbleBox(int x, int y, const StringList* lines, const std::string& pictureFile);
   // cmOK ends it with EndState 1; there is no cancel.
   void HandleEvent(InputEvent& event) override;
   // The picture is drawn once, white transparent, then dropped: a redraw shows the bubble only.
   void Draw() override;
 
-  const std::vector<std::string>* Lines;
+  const StringList* Lines;
   std::unique_ptr<SpriteImage> Image;  // none once drawn, or when the collection failed
   std::string PictureFile;
 };
 
 namespace detail {
 struct OwnedLines {
-  std::vector<std::string> OwnLines;
+  std::unique_ptr<StringList> OwnLines;
 };
 }  // namespace detail
 

@@ -29,15 +29,15 @@ class Panels : public ::testing::Test {
   std::string savedDir;
 };
 
-std::vector<std::string> Numbered(int n) {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= n; ++i) lines.push_back("Ligne " + std::to_string(i));
+std::unique_ptr<StringList> Numbered(int n) {
+  auto lines = std::make_unique<StringList>(10, 10);
+  for (int i = 1; i <= n; ++i) lines->AddString("Ligne " + std::to_string(i));
   return lines;
 }
 
 TEST_F(Panels, ScrollingPanelPagesByFourteenLines) {
   const auto lines = Numbered(30);
-  auto* panel = new ScrollingTextPanel(100, 50, 300, 100, &lines, SmallFont);
+  auto* panel = new ScrollingTextPanel(100, 50, 300, 100, lines.get(), SmallFont);
   app->Insert(panel);
   panel->Show();
   EXPECT_EQ(panel->Shown, 14);
@@ -65,8 +65,8 @@ TEST_F(Panels, ScrollingPanelPagesByFourteenLines) {
 
 TEST_F(Panels, ShortPanelIgnoresTheDownButtonAndCutsLongLines) {
   auto lines = Numbered(10);
-  lines[0] = std::string(100, 'W');
-  auto* panel = new ScrollingTextPanel(100, 50, 200, 100, &lines, SmallFont);
+  lines->ReplaceString(1, std::string(100, 'W'));
+  auto* panel = new ScrollingTextPanel(100, 50, 200, 100, lines.get(), SmallFont);
   app->Insert(panel);
   panel->Show();
   EXPECT_EQ(panel->Height, 11 * panel->LineHeight + 20);

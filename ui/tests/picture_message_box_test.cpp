@@ -40,7 +40,7 @@ TEST(MessageLines, TextIsCutAtCarriageReturns) {
 TEST_F(PictureMessages, LayoutFollowsThePictureAndTheText) {
   SetTextStyle(DefaultFont, HorizDir, 1);
   PictureMessage box(100, 50, "Bonjour\rje suis\rla calculatrice", kSpeaker);
-  ASSERT_EQ(box.OwnLines.size(), 3u);
+  ASSERT_EQ(box.OwnLines->Count(), 3);
   const int t = 8 * 15;  // the widest line
   auto* bubble = dynamic_cast<SpeechBubble*>(box.First);
   ASSERT_NE(bubble, nullptr);
