@@ -146,3 +146,12 @@ TEST_F(CalculatorView, UnselectedCalculatorIgnoresKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CalculatorView, GoldenScreen) {
+  Run(Typed("12.5~"));
+  uitest::ExpectGolden("calculator");
+}
+
+}  // namespace

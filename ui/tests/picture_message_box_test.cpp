@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/graph/framebuffer.h"
 #include "ui/application.h"
 #include "ui/picture_message.h"
@@ -98,6 +99,19 @@ TEST_F(PictureMessages, BrokenCollectionShowsTheBubbleAlone) {
   app->Insert(box);
   box->Show();
   EXPECT_EQ(uitest::TextsDrawn("Rien").size(), 1u);
+  delete box;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PictureMessages, GoldenScreen) {
+  uitest::PaintBackground();
+  auto* box = new PictureMessage(150, 120, "Bienvenue !\rAppuie sur OK."_cp, kSpeaker);
+  app->Insert(box);
+  box->Show();
+  uitest::ExpectGolden("picture_message");
   delete box;
 }
 
