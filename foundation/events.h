@@ -86,6 +86,9 @@ void FlushKeyboard();
 void GetMouseEvent(InputEvent& event);
 void GetKeyEvent(InputEvent& event);
 void PutEvent(const InputEvent& event);
+// The pending event, else one mouse poll, else one key poll, else evMouseHeld while a button is
+// down (at most once a tick), else What 0. It never waits: a loop calling it sleeps in
+// bios::IdleWait() when What is 0, as Application::GetEvent does.
 void GetEvent(InputEvent& event);
 // Waits, sleeping, until at least n clock ticks have passed.
 void WaitTicks(uint16_t n);
