@@ -7,20 +7,22 @@
 #include "ui/edition.h"
 
 namespace {
-int ListHeight(size_t codes) { return codes > 6 ? 120 : 72; }
+int ListHeight(const StringList& codes) { return codes.Count() > 6 ? 120 : 72; }
 }  // namespace
 
-std::vector<std::string> CodeCollection() { return ScoreFileCodes(); }
-
-CodeListBox::CodeListBox(int x, int y, int w, int h, std::vector<std::string> items)
-    : ListBox(x, y, w, h, 1), Items(std::move(items)) {}
-
-std::string CodeListBox::GetItemText(int n) {
-  if (n < 1 || n > Count()) return "";
-  return Items[size_t(n - 1)];
+std::unique_ptr<StringList> CodeCollection() {
+  auto list = std::make_unique<StringList>(10, 10);
+  for (const std::string& code : ScoreFileCodes()) list->AddString(code);
+  list->Sort(true);
+  return list;
 }
 
-int CodeListBox::Count() { return int(Items.size()); }
+CodeListBox::CodeListBox(int x, int y, int w, int h, std::unique_ptr<StringList> items)
+    : ListBox(x, y, w, h, 1), Items(std::move(items)) {}
+
+std::string CodeListBox::GetItemText(int n) { return Items->GetString(n); }
+
+int CodeListBox::Count() { return Items->Count(); }
 
 void CodeListBox::GetData(void* record) {
   std::string code = GetItemText(Selected).substr(0, 8);
@@ -31,9 +33,9 @@ void CodeListBox::GetData(void* record) {
 
 CodeListWindow::CodeListWindow(int x, int y) : CodeListWindow(x, y, CodeCollection()) {}
 
-CodeListWindow::CodeListWindow(int x, int y, std::vector<std::string> codes)
-    : Window(x, y, Edition() == 2 ? 92 : 72, ListHeight(codes.size()) + 21, "Codes") {
-  int rows = ListHeight(codes.size());
+CodeListWindow::CodeListWindow(int x, int y, std::unique_ptr<StringList> codes)
+    : Window(x, y, Edition() == 2 ? 92 : 72, ListHeight(*codes) + 21, "Codes") {
+  int rows = ListHeight(*codes);
   List = new CodeListBox(4, 19, 64, rows, std::move(codes));
   Insert(List);
   if (Edition() == 2) {

@@ -16,6 +16,7 @@
 #include "platform/bios/keys.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
+#include "foundation/collections.h"
 #include "platform/graph/framebuffer.h"
 #include "shell/command_line.h"
 #include "shell/random.h"
@@ -79,9 +80,9 @@ void CollectWindows(View* v, std::vector<View*>& out) {
   }
 }
 
-std::string Joined(const std::vector<std::string>* lines) {
+std::string Joined(const StringList* lines) {
   std::string text;
-  for (size_t i = 0; lines && i < lines->size(); ++i) text += (i ? "\r" : "") + (*lines)[i];
+  for (int i = 1; lines && i <= lines->Count(); ++i) text += (i > 1 ? "\r" : "") + lines->GetString(i);
   return text;
 }
 
