@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "foundation/collections.h"
 #include "ui/dialogs.h"

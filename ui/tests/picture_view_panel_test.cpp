@@ -53,14 +53,17 @@ TEST_F(PictureViews, PictureStartsOnAByteBoundaryInsideItsFrameAndStaysThere) {
   }
 }
 
-TEST_F(PictureViews, MissingPictureLeavesAnEmptyFrame) {
-  auto* view = new PictureView(16, 20, 100, 60, "absent.pcx");
-  app->Insert(view);
-  ::testing::internal::CaptureStdout();
-  view->Draw();
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-  EXPECT_EQ(view->Height, 60);
-  EXPECT_EQ(uitest::Pixel(14 + 50, 20 + 30), ShadeTable[14]);
+TEST_F(PictureViews, MissingOrEmptyPictureLeavesAnEmptyFrame) {
+  for (const char* name : {"absent.pcx", "negative_window.pcx", "tiny.pcx"}) {
+    auto* view = new PictureView(16, 20, 100, 60, name);
+    app->Insert(view);
+    ::testing::internal::CaptureStdout();
+    view->Draw();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << name;
+    EXPECT_EQ(view->Height, 60) << name;
+    EXPECT_EQ(uitest::Pixel(14 + 50, 20 + 30), ShadeTable[14]) << name;
+    delete view;
+  }
 }
 
 TEST_F(PictureViews, TextPanelSizesToItsTextBelowThePicture) {
