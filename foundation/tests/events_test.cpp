@@ -248,6 +248,18 @@ TEST_F(Events, WaitTicksSleepsOnTheClock) {
   }
 }
 
+TEST_F(Events, WaitTicksAtMidnightEndsAfterItsTicks) {
+  while (bios::Ticks() < bios::kTicksPerDay - 2) {
+    uint32_t left = bios::kTicksPerDay - 2 - bios::Ticks();
+    backend->AdvanceMicros(left > 1 ? uint64_t(left - 1) * kTickMicros : 1000);
+  }
+  uint32_t start = bios::Ticks();
+  WaitTicks(4);
+  uint32_t passed = bios::Ticks() - start;
+  EXPECT_GE(passed, 4u);
+  EXPECT_LE(passed, 5u);
+}
+
 TEST_F(Events, TicksCountAcrossMidnight) {
   struct Case {
     uint32_t start, now, passed;
