@@ -10,7 +10,7 @@
 
 namespace {
 
-class Panels : public ::testing::Test {
+class ProgramPanels : public ::testing::Test {
  protected:
   void SetUp() override {
     uitest::FreshHeadless();
@@ -35,7 +35,7 @@ std::unique_ptr<StringList> Numbered(int n) {
   return lines;
 }
 
-TEST_F(Panels, ScrollingPanelPagesByFourteenLines) {
+TEST_F(ProgramPanels, ScrollingPanelPagesByFourteenLines) {
   const auto lines = Numbered(30);
   auto* panel = new ScrollingTextPanel(100, 50, 300, 100, lines.get(), SmallFont);
   app->Insert(panel);
@@ -63,7 +63,7 @@ TEST_F(Panels, ScrollingPanelPagesByFourteenLines) {
   EXPECT_EQ(panel->EndState, 1);
 }
 
-TEST_F(Panels, ShortPanelIgnoresTheDownButtonAndCutsLongLines) {
+TEST_F(ProgramPanels, ShortPanelIgnoresTheDownButtonAndCutsLongLines) {
   auto lines = Numbered(10);
   lines->ReplaceString(1, std::string(100, 'W'));
   auto* panel = new ScrollingTextPanel(100, 50, 200, 100, lines.get(), SmallFont);
@@ -83,7 +83,7 @@ TEST_F(Panels, ShortPanelIgnoresTheDownButtonAndCutsLongLines) {
   EXPECT_TRUE(cut);
 }
 
-TEST_F(Panels, ColourMessageShowsTheScreenThroughAndLeavesItUntouched) {
+TEST_F(ProgramPanels, ColourMessageShowsTheScreenThroughAndLeavesItUntouched) {
   const auto before = uitest::Screen();
   uitest::Script("key Enter\n");
   MessageBoxColor("Bravo !\rC'est juste.", LightGreen);
@@ -95,7 +95,7 @@ TEST_F(Panels, ColourMessageShowsTheScreenThroughAndLeavesItUntouched) {
   EXPECT_EQ(uitest::TextsDrawn("C").back().anchorY - b.back().anchorY, 16);
 }
 
-TEST_F(Panels, ColourMessageBodyIsADotGrid) {
+TEST_F(ProgramPanels, ColourMessageBodyIsADotGrid) {
   SetFillStyle(SolidFill, Yellow);
   Bar(0, 0, GetMaxX(), GetMaxY());
   auto* box = new ColorInfoBox("Regarde", LightRed);
@@ -109,7 +109,7 @@ TEST_F(Panels, ColourMessageBodyIsADotGrid) {
   EXPECT_EQ(uitest::Pixel(ox + 2, oy + 20), Yellow);
 }
 
-TEST_F(Panels, FixedPictureBoxPlacesItsBubbleAndButton) {
+TEST_F(ProgramPanels, FixedPictureBoxPlacesItsBubbleAndButton) {
   std::array<std::string, 3> lines = {"Une porte", "rouge", "s'ouvre."};
   savedDir = ProgramDir;
   ProgramDir = QUARMELO_FIXTURES "/";

@@ -21,7 +21,7 @@ int Pattern(int x, int y) {
   return c;
 }
 
-class Screen : public ::testing::Test {
+class PcxReader : public ::testing::Test {
  protected:
   void Open(int driver, int mode) {
     InitGraph(driver, mode, "");
@@ -50,7 +50,7 @@ class Screen : public ::testing::Test {
   }
 };
 
-TEST_F(Screen, IndependentPicturesDecodeToTheirPixels) {
+TEST_F(PcxReader, IndependentPicturesDecodeToTheirPixels) {
   uint16_t err;
   Open(VGA, VGAHi);
   EXPECT_EQ(Load("pattern_640x480.pcx", -1, -1, 0, 0, 0, err), "");
@@ -65,7 +65,7 @@ TEST_F(Screen, IndependentPicturesDecodeToTheirPixels) {
   EXPECT_EQ(Mismatches(0, 0, 640, 350, 0, 0), 0);
 }
 
-TEST_F(Screen, OddLinePictureLandsAtItsHeaderPosition) {
+TEST_F(PcxReader, OddLinePictureLandsAtItsHeaderPosition) {
   uint16_t err;
   Open(VGA, VGAHi);
   Load("pattern_40x40_at_96_50.pcx", -1, -1, 0, 0, 0, err);
@@ -78,7 +78,7 @@ TEST_F(Screen, OddLinePictureLandsAtItsHeaderPosition) {
   EXPECT_EQ(At(96, 90), 9);
 }
 
-TEST_F(Screen, WindowCutsWidthToWholeBytesAndHeight) {
+TEST_F(PcxReader, WindowCutsWidthToWholeBytesAndHeight) {
   uint16_t err;
   Open(VGA, VGAHi);
   // x 13 is used as byte 1 (pixel 8); 20 pixels wide becomes 3 bytes, the last 4 cleared.
@@ -92,7 +92,7 @@ TEST_F(Screen, WindowCutsWidthToWholeBytesAndHeight) {
   EXPECT_EQ(At(10, 110), 9);
 }
 
-TEST_F(Screen, PicturePastTheEdgesIsCutAtTheScreen) {
+TEST_F(PcxReader, PicturePastTheEdgesIsCutAtTheScreen) {
   uint16_t err;
   Open(VGA, VGAHi);
   Load("pattern_640x480.pcx", 600, 450, 0, 0, 0, err);
@@ -108,7 +108,7 @@ TEST_F(Screen, PicturePastTheEdgesIsCutAtTheScreen) {
   EXPECT_EQ(At(10, 40), 9);
 }
 
-TEST_F(Screen, PictureStartingLeftOfTheScreenShowsItsVisiblePart) {
+TEST_F(PcxReader, PictureStartingLeftOfTheScreenShowsItsVisiblePart) {
   uint16_t err;
   Open(VGA, VGAHi);
   Load("left_of_screen.pcx", -1, -1, 0, 0, 0, err);
@@ -117,7 +117,7 @@ TEST_F(Screen, PictureStartingLeftOfTheScreenShowsItsVisiblePart) {
   EXPECT_EQ(At(24, 50), 9);
 }
 
-TEST_F(Screen, VersionFivePaletteSetsColourTableVersionThreeLeavesIt) {
+TEST_F(PcxReader, VersionFivePaletteSetsColourTableVersionThreeLeavesIt) {
   uint16_t err;
   Open(VGA, VGAHi);
   SetRGBPalette(4, 1, 2, 3);
@@ -145,7 +145,7 @@ TEST_F(Screen, VersionFivePaletteSetsColourTableVersionThreeLeavesIt) {
   std::remove(v3.c_str());
 }
 
-TEST_F(Screen, EgaPaletteRegistersUseTheEgaBitLayout) {
+TEST_F(PcxReader, EgaPaletteRegistersUseTheEgaBitLayout) {
   uint16_t err;
   Open(EGA, EGAHi);
   Load("pattern_640x350.pcx", -1, -1, 0, 0, 0x10, err);
@@ -155,7 +155,7 @@ TEST_F(Screen, EgaPaletteRegistersUseTheEgaBitLayout) {
   for (int i = 0; i < 16; ++i) EXPECT_EQ(GetPaletteRegister(i), expected[i]) << i;
 }
 
-TEST_F(Screen, RefusedPicturesSayWhyAndDrawNothing) {
+TEST_F(PcxReader, RefusedPicturesSayWhyAndDrawNothing) {
   const std::string format =
       cp437::ToUtf8(
           "Format de fichier PCX non reconnu\nModes CGA, EGA, VGA ou MCGA seuls acceptés."_cp) +
@@ -193,7 +193,7 @@ TEST_F(Screen, RefusedPicturesSayWhyAndDrawNothing) {
   }
 }
 
-TEST_F(Screen, TruncatedPictureDrawsWhatItHoldsThenStops) {
+TEST_F(PcxReader, TruncatedPictureDrawsWhatItHoldsThenStops) {
   uint16_t err;
   Open(VGA, VGAHi);
   const std::string out = Load("truncated.pcx", -1, -1, 0, 0, 0, err);
@@ -203,7 +203,7 @@ TEST_F(Screen, TruncatedPictureDrawsWhatItHoldsThenStops) {
   EXPECT_EQ(At(0, 479), 9);
 }
 
-TEST_F(Screen, ShowPcxUsesTheCurrentModeAndTheTopLeftCorner) {
+TEST_F(PcxReader, ShowPcxUsesTheCurrentModeAndTheTopLeftCorner) {
   Open(VGA, VGAHi);
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(ShowPcx(kDir + "pattern_40x40_at_96_50.pcx"), 0);

@@ -18,7 +18,7 @@ int Third(int x, int y) {
   return (x + y) % 15;
 }
 
-class SpriteTest : public ::testing::Test {
+class SpriteImages : public ::testing::Test {
  protected:
   void SetUp() override {
     int d = VGA, m = VGAHi;
@@ -31,7 +31,7 @@ class SpriteTest : public ::testing::Test {
   int At(int x, int y) { return gfx::Page(0)[y * gfx::Width() + x]; }
 };
 
-TEST_F(SpriteTest, CollectionImagesLoadByIndex) {
+TEST_F(SpriteImages, CollectionImagesLoadByIndex) {
   struct Case {
     const char* file;
     int index;
@@ -66,7 +66,7 @@ TEST_F(SpriteTest, CollectionImagesLoadByIndex) {
   EXPECT_EQ(bad.ErrorText(), "Erreur inconnue."_cp);
 }
 
-TEST_F(SpriteTest, BlockClaimingMoreThanTheFileIsInvalid) {
+TEST_F(SpriteImages, BlockClaimingMoreThanTheFileIsInvalid) {
   // A header of 65536 x 65536 pixels in a 10-byte file.
   const std::string path = ::testing::TempDir() + "/huge.xgf";
   FILE* f = std::fopen(path.c_str(), "wb");
@@ -80,7 +80,7 @@ TEST_F(SpriteTest, BlockClaimingMoreThanTheFileIsInvalid) {
   std::remove(path.c_str());
 }
 
-TEST_F(SpriteTest, CopyDrawShowsThePixelsAndTransparentDrawKeepsTheBackgroundUnderWhite) {
+TEST_F(SpriteImages, CopyDrawShowsThePixelsAndTransparentDrawKeepsTheBackgroundUnderWhite) {
   SpriteImage img;
   img.InitLoad(kDir + "three.xgf", 3);
   ASSERT_TRUE(img.OK());
@@ -96,7 +96,7 @@ TEST_F(SpriteTest, CopyDrawShowsThePixelsAndTransparentDrawKeepsTheBackgroundUnd
   EXPECT_EQ(At(216, 50), Magenta);
 }
 
-TEST_F(SpriteTest, CaptureRestoresTheScreenAndDrawsInTheViewport) {
+TEST_F(SpriteImages, CaptureRestoresTheScreenAndDrawsInTheViewport) {
   for (int x = 0; x < 30; ++x) PutPixel(40 + x, 60 + x % 5, x % 16);
   SpriteImage saved;
   saved.InitCapture(40, 60, 30, 5);

@@ -28,7 +28,7 @@ struct Board : View {
   std::string keys;
 };
 
-class Widgets : public ::testing::Test {
+class ExerciseWidgets : public ::testing::Test {
  protected:
   void SetUp() override {
     uitest::FreshHeadless();
@@ -51,7 +51,7 @@ class Widgets : public ::testing::Test {
   Board* board;
 };
 
-TEST_F(Widgets, SizesFollowCaptionsAndLengths) {
+TEST_F(ExerciseWidgets, SizesFollowCaptionsAndLengths) {
   BigInputLine big(0, 0, 5);
   EXPECT_EQ(big.Width, 88);
   EXPECT_EQ(big.Height, 24);
@@ -74,7 +74,7 @@ TEST_F(Widgets, SizesFollowCaptionsAndLengths) {
   EXPECT_EQ(ok.FaceColour, 15);
 }
 
-TEST_F(Widgets, DigitCellHoldsTwoDigitsAndMovesTheFocusRound) {
+TEST_F(ExerciseWidgets, DigitCellHoldsTwoDigitsAndMovesTheFocusRound) {
   auto* first = new DigitCell(100, 100);
   auto* last = new DigitCell(130, 100);
   board->Insert(first);
@@ -98,7 +98,7 @@ TEST_F(Widgets, DigitCellHoldsTwoDigitsAndMovesTheFocusRound) {
   EXPECT_EQ(record[1], '7');
 }
 
-TEST_F(Widgets, DigitCellLeavesItsDigitsOutlinedOnTheScreenItCovered) {
+TEST_F(ExerciseWidgets, DigitCellLeavesItsDigitsOutlinedOnTheScreenItCovered) {
   uitest::PaintBackground();
   const auto before = uitest::Screen();
   auto* cell = new DigitCell(200, 150);
@@ -128,7 +128,7 @@ TEST_F(Widgets, DigitCellLeavesItsDigitsOutlinedOnTheScreenItCovered) {
   EXPECT_GT(green, 10);
 }
 
-TEST_F(Widgets, RadioGroupKeepsOnePressed) {
+TEST_F(ExerciseWidgets, RadioGroupKeepsOnePressed) {
   auto* a = new RadioButton(100, 100, "Oui");
   auto* b = new RadioButton(100, 130, "Non");
   board->Insert(a);
@@ -158,7 +158,7 @@ TEST_F(Widgets, RadioGroupKeepsOnePressed) {
   EXPECT_EQ(uitest::Pixel(ox + 6, oy + 6), ShadeTable[15]);
 }
 
-TEST_F(Widgets, ColorButtonDropsKeysTypedWhileItsCommandWasPending) {
+TEST_F(ExerciseWidgets, ColorButtonDropsKeysTypedWhileItsCommandWasPending) {
   auto* button = new ColorButton(300, 300, cmFire, " Go ", 0, 12);
   board->Insert(button);
   button->Show();
@@ -172,7 +172,7 @@ TEST_F(Widgets, ColorButtonDropsKeysTypedWhileItsCommandWasPending) {
   EXPECT_FALSE(bios::KeyAvailable());
 }
 
-TEST_F(Widgets, BigInputLineTypesLargeAndLeavesNavigationKeys) {
+TEST_F(ExerciseWidgets, BigInputLineTypesLargeAndLeavesNavigationKeys) {
   auto* line = new BigInputLine(50, 50, 6);
   board->Insert(line);
   board->Show();
