@@ -11,9 +11,8 @@ namespace {
 
 // The arrow: 'X' black outline, 'o' white inside, blank untouched.
 constexpr const char* kArrow[16] = {
-    "X          ", "XX         ", "XoX        ", "XooX       ",
-    "XoooX      ", "XooooX     ", "XoooooX    ", "XooooooX   ",
-    "XoooooooX  ", "XooooooooX ", "XoooooXXXXX", "XooXooX    ",
+    "X          ", "XX         ", "XoX        ", "XooX       ", "XoooX      ", "XooooX     ",
+    "XoooooX    ", "XooooooX   ", "XoooooooX  ", "XooooooooX ", "XoooooXXXXX", "XooXooX    ",
     "XoX XooX   ", "XX  XooX   ", "X    XooX  ", "      XXX  ",
 };
 
@@ -61,8 +60,12 @@ std::string ProgramKey() {
   return key;
 }
 
-int16_t MinInt(int16_t a, int16_t b) { return a < b ? a : b; }
-int16_t MaxInt(int16_t a, int16_t b) { return a > b ? a : b; }
+int16_t MinInt(int16_t a, int16_t b) {
+  return a < b ? a : b;
+}
+int16_t MaxInt(int16_t a, int16_t b) {
+  return a > b ? a : b;
+}
 
 void InitMouse() {
   MouseLastX = MouseLastY = 0;
@@ -141,7 +144,9 @@ void SetMousePage(int page) {
   if (MousePresent) mousedrv::SetPage(page);
 }
 
-bool KeyPressed() { return bios::KeyAvailable(); }
+bool KeyPressed() {
+  return bios::KeyAvailable();
+}
 
 uint16_t ReadKeyCode() {
   uint16_t word = bios::ReadKey();
@@ -200,7 +205,9 @@ void GetKeyEvent(InputEvent& event) {
   }
 }
 
-void PutEvent(const InputEvent& event) { PendingEvent = event; }
+void PutEvent(const InputEvent& event) {
+  PendingEvent = event;
+}
 
 void GetEvent(InputEvent& event) {
   event.What = 0;

@@ -7,8 +7,16 @@
 #include <string>
 
 enum : uint16_t {
-  evLeftDown = 1, evLeftUp = 2, evRightDown = 4, evRightUp = 8, evDoubleClick = 16,
-  evMouseMove = 32, evMouseHeld = 64, evMouseDrag = 128, evKeyDown = 256, evCommand = 512
+  evLeftDown = 1,
+  evLeftUp = 2,
+  evRightDown = 4,
+  evRightUp = 8,
+  evDoubleClick = 16,
+  evMouseMove = 32,
+  evMouseHeld = 64,
+  evMouseDrag = 128,
+  evKeyDown = 256,
+  evCommand = 512
 };
 
 struct InputEvent {

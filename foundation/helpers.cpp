@@ -5,7 +5,9 @@
 #include "platform/graph/framebuffer.h"
 #include "platform/graph/graph.h"
 
-void PadRight(std::string& s, uint8_t width) { s.resize(width, ' '); }
+void PadRight(std::string& s, uint8_t width) {
+  s.resize(width, ' ');
+}
 
 void UpperCaseStr(std::string& s) {
   for (char& c : s)
@@ -39,9 +41,13 @@ bool FileExists(const std::string& name) {
   return true;
 }
 
-bool PrinterReadyStatus(uint8_t status) { return status == 0x90; }
+bool PrinterReadyStatus(uint8_t status) {
+  return status == 0x90;
+}
 
-bool PrinterReady() { return PrinterReadyStatus(bios::PrinterStatus()); }
+bool PrinterReady() {
+  return PrinterReadyStatus(bios::PrinterStatus());
+}
 
 uint8_t GetVideoMode() {
   // 10h: EGA 640 x 350, 12h: VGA 640 x 480; 3, the colour text mode, outside graphics.

@@ -9,7 +9,9 @@ namespace {
 constexpr uint32_t kTimerHz = 1193181;
 }
 
-void SpeakerSoundInit() { CalibrateDelay(); }
+void SpeakerSoundInit() {
+  CalibrateDelay();
+}
 
 void SpeakerOn(uint16_t hz) {
   if (hz < 19) return;
@@ -23,7 +25,9 @@ void SpeakerOn(uint16_t hz) {
   bios::OutPort(0x42, uint8_t(divisor >> 8));
 }
 
-void SpeakerOff() { bios::OutPort(0x61, uint8_t(bios::InPort(0x61) & ~3u)); }
+void SpeakerOff() {
+  bios::OutPort(0x61, uint8_t(bios::InPort(0x61) & ~3u));
+}
 
 void DelayMs(uint16_t ms) {
   if (ms != 0) bios::Sleep(ms);

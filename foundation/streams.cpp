@@ -15,18 +15,27 @@ void StreamBase::Error(uint16_t code, uint16_t info) {
 std::string StreamBase::ErrorText() const {
   std::string text;
   switch (Status) {
-    case stInitError: text = "Erreur à l'initialisation. "_cp; break;
+    case stInitError:
+      text = "Erreur à l'initialisation. "_cp;
+      break;
     case stReadError:
-    case stWriteError: text = "Erreur en cours d'utilisation. "_cp; break;
-    case stError: text = "Erreur générale. "_cp; break;
-    default: break;
+    case stWriteError:
+      text = "Erreur en cours d'utilisation. "_cp;
+      break;
+    case stError:
+      text = "Erreur générale. "_cp;
+      break;
+    default:
+      break;
   }
   if (ErrorInfo == eiNoMemory) text += "Mémoire insuffisante. "_cp;
   if (ErrorInfo == eiOutOfBounds) text += "Sortie des limites. "_cp;
   return text;
 }
 
-void StreamBase::Read(void* buffer, uint16_t count) { std::memset(buffer, 0, count); }
+void StreamBase::Read(void* buffer, uint16_t count) {
+  std::memset(buffer, 0, count);
+}
 
 void StreamBase::CopyFrom(StreamBase& source, int32_t count) {
   constexpr int32_t kChunk = 2048;
@@ -155,8 +164,10 @@ void DosFileStream::Write(const void* buffer, uint16_t count) {
   if (Status != stOk) return;
   uint32_t written = 0;
   uint16_t code = dos::Write(Handle, buffer, count, written);
-  if (code != dos::kOk) Error(stWriteError, code);
-  else if (written < count) Error(stWriteError, dos::kWriteFault);  // disk full
+  if (code != dos::kOk)
+    Error(stWriteError, code);
+  else if (written < count)
+    Error(stWriteError, dos::kWriteFault);  // disk full
 }
 
 void DosFileStream::Seek(int32_t pos) {
@@ -185,9 +196,13 @@ BufferedStream::BufferedStream(std::unique_ptr<StreamBase> source, uint16_t buff
   BufferSize = bufferSize;
 }
 
-BufferedStream::~BufferedStream() { Flush(); }
+BufferedStream::~BufferedStream() {
+  Flush();
+}
 
-bool BufferedStream::OK() const { return Status == stOk && Source && Source->OK(); }
+bool BufferedStream::OK() const {
+  return Status == stOk && Source && Source->OK();
+}
 
 std::string BufferedStream::ErrorText() const {
   if (Status != stOk || !Source) return StreamBase::ErrorText();

@@ -53,10 +53,10 @@ class DosFileStream : public StreamBase {
   ~DosFileStream() override;
 
   std::string ErrorText() const override;
-  int32_t GetPos() override;    // -1 after an error
-  int32_t GetSize() override;   // 0 after an error
+  int32_t GetPos() override;                         // -1 after an error
+  int32_t GetSize() override;                        // 0 after an error
   void Read(void* buffer, uint16_t count) override;  // a short read is no error
-  void Seek(int32_t pos) override;  // clamped to 0..size
+  void Seek(int32_t pos) override;                   // clamped to 0..size
   void Truncate() override;
   void Write(const void* buffer, uint16_t count) override;
 

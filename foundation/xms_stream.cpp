@@ -10,10 +10,14 @@ bool XmsEntry = false;
 uint8_t XmsError = 0;
 
 namespace {
-uint64_t Address(const void* p) { return uint64_t(reinterpret_cast<uintptr_t>(p)); }
+uint64_t Address(const void* p) {
+  return uint64_t(reinterpret_cast<uintptr_t>(p));
+}
 }  // namespace
 
-void ResetXmsDriver() { XmsEntry = false; }
+void ResetXmsDriver() {
+  XmsEntry = false;
+}
 
 void XmsCall(uint8_t function, xms::Registers& regs, const xms::MoveRecord* move) {
   regs.AX = uint16_t(function << 8 | (regs.AX & 0xFF));
@@ -56,8 +60,8 @@ void XmsFree(uint16_t handle) {
   XmsCall(0x0A, r);
 }
 
-void XmsMove(uint16_t sourceHandle, uint64_t sourceOffset, uint16_t destHandle,
-             uint64_t destOffset, uint32_t words) {
+void XmsMove(uint16_t sourceHandle, uint64_t sourceOffset, uint16_t destHandle, uint64_t destOffset,
+             uint32_t words) {
   xms::MoveRecord m{words * 2, sourceHandle, sourceOffset, destHandle, destOffset};
   xms::Registers r{};
   XmsCall(0x0B, r, &m);
@@ -66,29 +70,74 @@ void XmsMove(uint16_t sourceHandle, uint64_t sourceOffset, uint16_t destHandle,
 std::string XmsErrorText(uint8_t code) {
   const char* text = "";
   switch (code) {
-    case 0x80: text = "Fonction appelée inconnue."; break;
-    case 0x81: text = "Ram disk VDISK détecté."; break;
-    case 0x82: text = "Erreur sur canal d'adresses A20."; break;
-    case 0x8E: text = "Erreur générale du pilote."; break;
-    case 0x8F: text = "Erreur irratrapable."; break;
-    case 0xA0: text = "Plus de mémoire étendue disponible."; break;
-    case 0xA1: text = "Tous les Handles sont pris."; break;
-    case 0xA2: text = "Identificateur invalide."; break;
-    case 0xA3: text = "Identificateur source invalide."; break;
-    case 0xA4: text = "Décalage source invalide."; break;
-    case 0xA5: text = "Identificateur destination invalide."; break;
-    case 0xA6: text = "Décalage destination invalide."; break;
-    case 0xA7: text = "Longueur invalide pour fonction Move."; break;
-    case 0xA8: text = "Recouvrement interdit."; break;
-    case 0xA9: text = "Erreur de parité."; break;
-    case 0xAA: text = "UMB pas bloqué."; break;
-    case 0xAB: text = "UMB encore bloqué."; break;
-    case 0xAC: text = "Débordement du compteur de blocage."; break;
-    case 0xAD: text = "L'UMB ne peut pas être bloqué."; break;
-    case 0xB0: text = "Plus petit UMB disponible."; break;
-    case 0xB1: text = "Plus d'UMB disponible."; break;
-    case 0xB2: text = "Adresse du segment UMB invalide."; break;
-    default: break;
+    case 0x80:
+      text = "Fonction appelée inconnue.";
+      break;
+    case 0x81:
+      text = "Ram disk VDISK détecté.";
+      break;
+    case 0x82:
+      text = "Erreur sur canal d'adresses A20.";
+      break;
+    case 0x8E:
+      text = "Erreur générale du pilote.";
+      break;
+    case 0x8F:
+      text = "Erreur irratrapable.";
+      break;
+    case 0xA0:
+      text = "Plus de mémoire étendue disponible.";
+      break;
+    case 0xA1:
+      text = "Tous les Handles sont pris.";
+      break;
+    case 0xA2:
+      text = "Identificateur invalide.";
+      break;
+    case 0xA3:
+      text = "Identificateur source invalide.";
+      break;
+    case 0xA4:
+      text = "Décalage source invalide.";
+      break;
+    case 0xA5:
+      text = "Identificateur destination invalide.";
+      break;
+    case 0xA6:
+      text = "Décalage destination invalide.";
+      break;
+    case 0xA7:
+      text = "Longueur invalide pour fonction Move.";
+      break;
+    case 0xA8:
+      text = "Recouvrement interdit.";
+      break;
+    case 0xA9:
+      text = "Erreur de parité.";
+      break;
+    case 0xAA:
+      text = "UMB pas bloqué.";
+      break;
+    case 0xAB:
+      text = "UMB encore bloqué.";
+      break;
+    case 0xAC:
+      text = "Débordement du compteur de blocage.";
+      break;
+    case 0xAD:
+      text = "L'UMB ne peut pas être bloqué.";
+      break;
+    case 0xB0:
+      text = "Plus petit UMB disponible.";
+      break;
+    case 0xB1:
+      text = "Plus d'UMB disponible.";
+      break;
+    case 0xB2:
+      text = "Adresse du segment UMB invalide.";
+      break;
+    default:
+      break;
   }
   return cp437::FromUtf8(text);
 }

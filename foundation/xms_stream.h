@@ -14,14 +14,14 @@ extern uint8_t XmsError;
 
 void ResetXmsDriver();  // module start-up: the driver is looked for again
 void XmsCall(uint8_t function, xms::Registers& regs, const xms::MoveRecord* move = nullptr);
-bool XmsPresent();      // asks the driver's presence once per run when it is found
+bool XmsPresent();  // asks the driver's presence once per run when it is found
 void XmsQueryFree(uint16_t& largest, uint16_t& total);  // in KB
-uint16_t XmsFreeKB();   // 0 without a driver
-uint16_t XmsAlloc(uint16_t kb);  // the handle, 0 on failure
+uint16_t XmsFreeKB();                                   // 0 without a driver
+uint16_t XmsAlloc(uint16_t kb);                         // the handle, 0 on failure
 void XmsFree(uint16_t handle);
 // Handle 0 addresses conventional memory: the offset is then a pointer.
-void XmsMove(uint16_t sourceHandle, uint64_t sourceOffset, uint16_t destHandle,
-             uint64_t destOffset, uint32_t words);
+void XmsMove(uint16_t sourceHandle, uint64_t sourceOffset, uint16_t destHandle, uint64_t destOffset,
+             uint32_t words);
 std::string XmsErrorText(uint8_t code);
 
 class XmsStream : public StreamBase {

@@ -154,8 +154,10 @@ TEST_F(Events, AHeldButtonRepeatsOncePerTickWithThePosition) {
 TEST_F(Events, KeysArriveAsCharacterOrScanCode) {
   struct Case {
     uint16_t word, code;
-  } cases[] = {{bios::KeyWord(0x2D, 0), 301}, {bios::KeyWord(0x1E, 'a'), 97},
-               {bios::KeyWord(0x3B, 0), 315}, {bios::KeyWord(0x48, 0xE0), 0xE0}};
+  } cases[] = {{bios::KeyWord(0x2D, 0), 301},
+               {bios::KeyWord(0x1E, 'a'), 97},
+               {bios::KeyWord(0x3B, 0), 315},
+               {bios::KeyWord(0x48, 0xE0), 0xE0}};
   for (const Case& c : cases) {
     bios::PushKey(c.word);
     InputEvent e;

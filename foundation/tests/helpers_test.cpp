@@ -34,7 +34,10 @@ TEST(Helpers, IntToStrWidthAlignsAndNeverCuts) {
     int32_t value;
     uint8_t width;
     const char* out;
-  } cases[] = {{-5, 3, " -5"}, {1234, 2, "1234"}, {7, 0, "7"}, {100, 3, "100"},
+  } cases[] = {{-5, 3, " -5"},
+               {1234, 2, "1234"},
+               {7, 0, "7"},
+               {100, 3, "100"},
                {-2147483647 - 1, 1, "-2147483648"}};
   for (const Case& c : cases) EXPECT_EQ(IntToStrWidth(c.value, c.width), c.out) << c.value;
 }
@@ -74,8 +77,8 @@ TEST(Helpers, PrinterReadyOnlyForStatus90h) {
   struct Case {
     uint8_t status;
     bool ready;
-  } cases[] = {{0x90, true}, {0xD0, false}, {0x10, false}, {0x80, false}, {0x98, false},
-               {0x00, false}};
+  } cases[] = {{0x90, true},  {0xD0, false}, {0x10, false},
+               {0x80, false}, {0x98, false}, {0x00, false}};
   for (const Case& c : cases) EXPECT_EQ(PrinterReadyStatus(c.status), c.ready) << int(c.status);
   EXPECT_FALSE(PrinterReady());  // no printer here
 }

@@ -1,12 +1,12 @@
 #include "foundation/streams.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/backend/headless/headless.h"
@@ -65,8 +65,8 @@ class Streams : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
   std::string File(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::string path = (dir / name).string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return path;
   }
 };
