@@ -1,10 +1,12 @@
 #include "shell/program_main.h"
 
+#include "foundation/xms_stream.h"
 #include "platform/process.h"
 #include "shell/command_line.h"
 
 int ProgramMain(int argc, char** argv, const ApplicationFactory& make) {
   SetCommandLine(argc, argv);
+  ResetXmsDriver();
   return RunProgramBody(make);
 }
 

@@ -9,7 +9,9 @@
 
 using ApplicationFactory = std::function<std::unique_ptr<Application>()>;
 
-// What main does: takes the command line, runs the module start-ups, then RunProgramBody.
+// What main does: takes the command line, runs the module start-ups every program shares, then
+// RunProgramBody. A program's own start-ups (edition 2, ForceEga, the formula evaluator's reset)
+// go into its factory, which runs before the application is built.
 int ProgramMain(int argc, char** argv, const ApplicationFactory& make);
 // The body alone (the program harness calls it with its own parameters).
 int RunProgramBody(const ApplicationFactory& make);

@@ -485,3 +485,42 @@ TEST(ExerciseRun, SecondEditionCodeListScrollsAndCancelsBeside) {
   EXPECT_EQ(out.Titles(), (std::vector<std::string>{"CODE", "Codes"})) << out.Describe();
   EXPECT_FALSE(out.stalled) << out.Describe();
 }
+
+TEST(ExerciseRun, WhichParameterGivesTheCode) {
+  struct Case {
+    std::vector<std::string> params;
+    std::string file;  // the score file that receives the run
+  } cases[] = {
+      {{"ABEL", "ZOE"}, "ABEL.sco"},  // the first with a score file wins
+      {{"/EGA", "nobody", "ZOE"}, "ZOE.sco"},
+      {{"ZOEMARTINXYZ"}, "ZOEMARTI.SCO"},  // DOS names files by their first 8 characters
+      {{"zoemarti"}, "ZOEMARTI.SCO"},      // found whatever the case
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    harness::Launch run;
+    run.params = c.params;
+    run.files["ZOE.sco"] = harness::ScoreFile(kZoe, {});
+    run.files["ABEL.sco"] = harness::ScoreFile({"Abel", "Jean", "CE2"}, {});
+    run.files["ZOEMARTI.SCO"] = harness::ScoreFile({"Martin", "Zoe", "CM1"}, {});
+    run.pupil.AwaitText("Exercice 1").Key("b").Key("Alt-X").AwaitDialog("Confirmation");
+    run.pupil.Key("Enter").AwaitDialog(" INFO ").Key("Enter");
+    Outcome out = harness::RunProgram(App(), run);
+    EXPECT_FALSE(out.SawDialog("CODE")) << out.Describe();
+    EXPECT_EQ(out.File(c.file).size(), 53u + 22) << out.Describe();
+    EXPECT_EQ(out.Files().size(), 3u) << "no other file made";
+  }
+}
+
+TEST(ExerciseRun, HelpAndSoundKeys) {
+  harness::Launch run = WithZoe();
+  run.pupil.AwaitText("Exercice 1").Key("F1").AwaitDialog(" INFO ").Key("Enter");
+  run.pupil.Key("Alt-S").Then([](harness::Pupil&) { std::ofstream("sound.txt") << SoundOn; });
+  run.pupil.Key("Alt-S").Then([](harness::Pupil&) { std::ofstream("sound.txt", std::ios::app) << SoundOn; });
+  run.pupil.Key("Alt-X");
+  Outcome out = harness::RunProgram(App(), run);
+  // No help file beside this program: the help viewer says so.
+  EXPECT_EQ(out.Titles(), std::vector<std::string>{" INFO "}) << out.Describe();
+  std::vector<uint8_t> sound = out.File("sound.txt");
+  EXPECT_EQ(std::string(sound.begin(), sound.end()), "01");
+}
