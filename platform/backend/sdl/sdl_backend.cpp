@@ -319,9 +319,15 @@ void SdlBackend::Handle(const SDL_Event& e) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      int w = 0, h = 0, x, y;
-      SDL_GetWindowSize(window_, &w, &h);
-      Layout l = ComputeLayout(w, h, width_, height_);
+      // Positions map through the layout the picture was drawn with, so a click lands on
+      // what the pupil sees.
+      int x, y;
+      Layout l = shown_;
+      if (l.scale == 0 || full_) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        l = ComputeLayout(w, h, width_, height_);
+      }
       int wx = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
       int wy = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
       WindowToLogical(l, width_, height_, wx, wy, x, y);
@@ -472,6 +478,7 @@ void SdlBackend::Render(bool pointerOnly) {
   uint32_t map[16];
   for (int i = 0; i < 16; ++i) map[i] = SDL_MapRGB(target->format, colors[i][0], colors[i][1], colors[i][2]);
   Layout l = ComputeLayout(target->w, target->h, W, H);
+  shown_ = l;
 
   // The pointer's place before and now, in rows of the picture and rectangles of the window.
   SDL_Rect now{p.x - p.hotX, p.y - p.hotY, 16, 16};

@@ -76,6 +76,7 @@ class SdlBackend : public Backend {
   uint64_t frameMicros_ = 16667;
   uint64_t pointerKey_ = 0;
   SDL_Rect pointerRect_{0, 0, 0, 0};  // where the pointer was last drawn, logical pixels
+  Layout shown_{0, 0, 0, 0, 0};       // where the picture was last drawn (scale 0: not yet)
   uint64_t closeAt_ = 0;
   KeyTranslator keys_;
   std::vector<uint8_t> frame_;
