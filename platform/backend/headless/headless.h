@@ -39,7 +39,13 @@ class HeadlessBackend : public Backend {
   void AddSteps(const std::vector<ScriptStep>& steps);
   bool ScriptDone() const;
   void SetGuard(bool on);  // unit tests that poll on purpose turn it off
-  // Parses the script language of QUARMELO_SCRIPT files (see the README).
+  // Parses the script language of QUARMELO_SCRIPT files (see the README): one step a line,
+  // "#" starts a comment line; errors come back as "ligne N : ..." and no steps.
+  //   key NAME|CODE        Enter, Esc, Tab, ShiftTab, F1, Alt-X, Ctrl-Y, PgDn ... or 301
+  //   text TEXT | "TEXT"   typed one character a poll (UTF-8 here, code page 437 in the program)
+  //   move X Y             press X Y [left|right]   release X Y [left|right]   click X Y [...]
+  //   wait TICKS           holds the script until the virtual clock passed that many ticks
+  //   dump FILE.png        the shown page as a PNG     close   the window's close button (Alt-X)
   static std::vector<ScriptStep> ParseScript(const std::string& text, std::string* error);
 
   void AdvanceMicros(uint64_t us);  // moves the virtual clock
