@@ -1,0 +1,13 @@
+// chiffrex: five cards of questions on the digits of a decimal number, 20 points each.
+#pragma once
+
+#include "shell/exercise_app.h"
+
+class ChiffrexApp : public ExerciseApp {
+ public:
+  ChiffrexApp();
+
+  void HandleEvent(InputEvent& event) override;
+  // The cyan background with the mouse picture, then the status bar.
+  void Draw() override;
+};
