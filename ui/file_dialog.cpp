@@ -14,11 +14,6 @@ namespace {
 
 enum : uint16_t { kAltL = 294 };
 
-const DirEntry* EntryAt(DirectoryList* list, int n) {
-  if (list == nullptr || n < 1 || n > int(list->Count())) return nullptr;
-  return list->Entry(n);
-}
-
 // Seven characters at most: bytes below ten million, then kilobytes, then megabytes.
 std::string SizeText(uint64_t size) {
   std::string text;
@@ -55,18 +50,35 @@ FileList::~FileList() {
   delete Entries;
 }
 
+bool FileList::ParentMissing() const {
+  if (Entries == nullptr || Entries->GetDir() == "/") return false;
+  for (int i = 1; i <= Entries->Count(); ++i) {
+    const DirEntry* e = Entries->Entry(i);
+    if (!(e->Attr & dos::faDirectory)) break;  // folders come first
+    if (e->Name == "..") return false;
+  }
+  return true;
+}
+
+const DirEntry* FileList::EntryAt(int n) const {
+  static const DirEntry parent{dos::faDirectory, 0, 0, ".."};
+  const int extra = ParentMissing() ? 1 : 0;
+  if (n == 1 && extra == 1) return &parent;
+  return Entries == nullptr ? nullptr : Entries->Entry(n - extra);
+}
+
 int FileList::Count() {
-  return Entries == nullptr ? 0 : int(Entries->Count());
+  return Entries == nullptr ? 0 : int(Entries->Count()) + (ParentMissing() ? 1 : 0);
 }
 
 std::string FileList::GetItemText(int n) {
-  const DirEntry* e = EntryAt(Entries, n);
+  const DirEntry* e = EntryAt(n);
   if (e == nullptr) return "";
   return NameText(e->Name) + ((e->Attr & dos::faDirectory) ? "< REP >" : SizeText(e->Size));
 }
 
 std::string FileList::GetFullPath() {
-  const DirEntry* e = EntryAt(Entries, Selected);
+  const DirEntry* e = EntryAt(Selected);
   if (e == nullptr) return "";
   return Entries->GetDir() + e->Name;
 }
@@ -116,7 +128,7 @@ void FileList::HandleEvent(InputEvent& event) {
       event.What = 0;
       return;
     }
-    const DirEntry* e = EntryAt(Entries, Selected);
+    const DirEntry* e = EntryAt(Selected);
     if (event.Command == cmOK && e != nullptr && (e->Attr & dos::faDirectory)) {
       Entries->ChangeDir(Entries->GetDir() + e->Name);
       if (Entries->OK()) {

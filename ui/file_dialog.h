@@ -9,6 +9,7 @@
 #include "ui/window.h"
 
 class DirectoryList;
+struct DirEntry;
 
 // Alt-L in a file list: another folder or drive.
 enum : uint16_t { cmChangeDir = 50 };
@@ -36,6 +37,10 @@ class FileList : public ListBox {
   DirectoryList* Entries = nullptr;  // owned
 
  private:
+  // A folder that cannot be read lists nothing, not even "..": the way up is offered anyway,
+  // everywhere but at the root, so a pupil is never stranded.
+  bool ParentMissing() const;
+  const DirEntry* EntryAt(int n) const;  // nullptr outside 1 .. Count
   void ChangeDirectory();
   void Restart();
 };

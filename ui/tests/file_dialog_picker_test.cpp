@@ -249,14 +249,29 @@ TEST_F(FilePicker, AltLChangesTheFolderOrSaysItIsNotOne) {
   EXPECT_EQ(ChooseFile(Mask()), dos::FullPath((dir / "EXO1.AIR").string()));
 }
 
-TEST_F(FilePicker, AFolderWithNothingInItGivesNothing) {
-  FileList list(2, 10, "/nonexistent/folder/*.air");
-  EXPECT_EQ(list.Count(), 0);
-  EXPECT_EQ(list.Selected, 0);
-  EXPECT_EQ(list.GetFullPath(), "");
-  uitest::Script("key Enter\n");
+TEST_F(FilePicker, TheWayUpIsAlwaysOfferedButAtTheRoot) {
+  // A folder that cannot be read lists nothing, not even "..": here one that does not exist.
+  FileList missing(2, 10, "/nonexistent/folder/*.air");
+  EXPECT_EQ(missing.Count(), 1);
+  EXPECT_EQ(missing.Selected, 1);
+  EXPECT_EQ(missing.GetItemText(1), "..           < REP >");
+  uitest::Script("key Enter\n");  // up to a folder that is not there either: nothing chosen
   EXPECT_EQ(ChooseFile("/nonexistent/folder/*.air"), "");
-  // At the root there is no way up.
+
+  MakeDataFolder();
+  FileDialog* d = Open(Mask());
+  d->List->Entries->Delete(1);  // a listing without its ".."
+  ASSERT_EQ(d->List->Count(), 10);
+  EXPECT_EQ(d->List->GetItemText(1), "..           < REP >");
+  EXPECT_EQ(d->List->GetItemText(2), "Alpha        < REP >");
+  InputEvent e{};
+  e.What = evCommand;
+  e.Command = cmOK;
+  d->HandleEvent(e);
+  EXPECT_EQ(e.What, 0);
+  EXPECT_EQ(d->List->Entries->GetDir(), dos::FullPath(dir.parent_path().string()) + "/");
+  delete d;
+
   FileList root(2, 10, "/*.nothing");
   ASSERT_GT(root.Count(), 0);
   EXPECT_NE(root.GetItemText(1).substr(0, 3), ".. ");
@@ -279,6 +294,7 @@ TEST_F(FilePicker, AFolderThatVanishedEndsTheDialogWithNothing) {
   EXPECT_EQ(pending.What, evCommand);
   EXPECT_EQ(pending.Command, cmCancel);
   EXPECT_EQ(d->List->GetFullPath(), "");
+  EXPECT_EQ(d->List->ErrorText(), "R\x82pertoire non valide.");
   delete d;
 }
 
