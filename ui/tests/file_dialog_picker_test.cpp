@@ -231,8 +231,8 @@ TEST_F(FilePicker, AltLChangesTheFolderOrSaysItIsNotOne) {
     const char* typed;
     bool valid;
   };
-  for (Case c : {Case{"/nonexistent", false}, Case{"A:", false}, Case{"b.air", false},
-                 Case{"Alpha", true}, Case{"Alpha/", true}}) {
+  for (Case c : {Case{"/nonexistent", false}, Case{"A:", false}, Case{"A", false},
+                 Case{"b.air", false}, Case{"Alpha", true}, Case{"Alpha/", true}}) {
     gfx::ClearTextLog();
     uitest::Script(std::string("key Alt-L\ntext ") + c.typed + "\nkey Enter\n" +
                    (c.valid ? "" : "key Enter\n") + "key Esc\n");
