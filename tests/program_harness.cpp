@@ -28,6 +28,9 @@
 
 namespace fs = std::filesystem;
 
+// Present in sanitizer builds: the run's process checks for leaks before it leaves.
+extern "C" int __lsan_do_recoverable_leak_check() __attribute__((weak));
+
 namespace harness {
 
 struct Pupil::Step {
@@ -463,6 +466,8 @@ Outcome RunProgram(const ApplicationFactory& make, const Launch& run) {
     Pupil pupil = run.pupil;
     platform::SetBackend(std::make_unique<PupilBackend>(pupil, rec));
     int code = RunProgramBody(make);
+    // A run that leaked says so by its exit code (the report is on standard error).
+    if (__lsan_do_recoverable_leak_check && __lsan_do_recoverable_leak_check()) code = 23;
     rec.Write(code);
     std::fflush(stdout);
     std::_Exit(code);

@@ -40,6 +40,8 @@ void Answer(harness::Pupil& pupil, const std::string& answers) {
 
 void ExpectResults(const Outcome& out, const std::string& code,
                    const std::vector<ScoreRecord>& want) {
+  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  EXPECT_FALSE(out.stalled) << out.Describe();
   PupilRecord pupil;
   std::vector<ScoreRecord> got;
   ASSERT_TRUE(out.Scores(code, pupil, got)) << out.Describe();
