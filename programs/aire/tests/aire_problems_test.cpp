@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/cp437.h"
+#include "programs/aire/area_problem.h"
+#include "programs/aire/area_problem_view.h"
+
+namespace {
+
+TEST(AireNumbers, CleanedAreasAndAnswers) {
+  struct Case {
+    std::string text;
+    double value;
+  } cases[] = {
+      {"12,5", 12.5},        {"12.5", 12.5},     {"12 , 5", 12.5},  {"12,5 cm²"_cp, 12.5},
+      {"12,5 cm2", 0},       {" 7 ", 7},         {"cm", 0},         {"", 0},
+      {"1 000,25", 1000.25}, {"12,5\r", 12.5},   {"douze", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NumberOfText(c.text), Real(c.value)) << c.text;
+  std::string text = "12 , 5 cm²"_cp;
+  CleanNumberText(text);
+  EXPECT_EQ(text, "12.5");
+}
+
+TEST(AireNumbers, AnswersWithinAHundredth) {
+  struct Case {
+    const char* answer;
+    double area;
+    bool right;
+  } cases[] = {{"12,49", 12.5, true}, {"12,48", 12.5, false}, {"12,51", 12.5, true},
+               {"12,52", 12.5, false}, {"12,5 cm²", 12.5, true}, {"12,5 cm2", 12.5, false},
+               {"30", 30, true},       {"", 30, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(AnswerMatches(NumberOfText(cp437::FromUtf8(c.answer)), c.area), c.right)
+        << c.answer;
+}
+
+TEST(AireNumbers, VerticesOfAPolygonLine) {
+  struct Case {
+    std::string line;
+    std::vector<std::pair<int, int>> vertices;  // the first ones, the rest stay unset
+  } cases[] = {
+      {"( 1,1)(5,1)(5,4)", {{1, 1}, {5, 1}, {5, 4}}},
+      {"(-2,3)(4,-1)(0,0)", {{2, 3}, {4, 1}, {0, 0}}},
+      {"(1,1)(5,1)(4)(5,4)", {{1, 1}, {5, 1}, {-1, 4}, {5, 4}}},
+      {"(1,1) ; (2,2)  (3,3)", {{1, 1}, {2, 2}, {3, 3}}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    auto v = ParseVertices(c.line);
+    for (size_t i = 0; i < v.size(); ++i) {
+      std::pair<int, int> want = i < c.vertices.size() ? c.vertices[i] : std::pair{-1, 0};
+      EXPECT_EQ(std::pair(int(v[i].X), int(v[i].Y)), want) << c.line << " vertex " << i + 1;
+    }
+  }
+  // More than twenty vertices: the first twenty are kept.
+  std::string many;
+  for (int i = 0; i < 25; ++i) many += "(" + std::to_string(i) + "," + std::to_string(i) + ")";
+  auto v = ParseVertices(many);
+  EXPECT_EQ(v[19].X, 19);
+  AreaProblem p;
+  p.Vertices = ParseVertices("(1,1)(5,1)(4)(5,4)(1,4)");
+  EXPECT_EQ(DrawnVertices(p).size(), 4u);  // the third is skipped, the later ones stay
+  EXPECT_EQ(TwiceShoelaceArea(p), 24);
+}
+
+TEST(AireNumbers, CtrlRShowsOneDecimal) {
+  AreaProblem p;
+  p.Area = 7;
+  p.Vertices = ParseVertices("(1,1)(2,1)(2,2)");
+  struct Case {
+    double area;
+    const char* text;
+  } cases[] = {{7, "la réponse est 7.0"}, {12.5, "la réponse est 12.5"}, {0.25, "la réponse est 0.3"}};
+  for (const Case& c : cases) {
+    p.Area = c.area;
+    AreaProblemView view(0, 0, 450, 320, 10, p, 1);
+    EXPECT_EQ(view.AnswerText(), cp437::FromUtf8(c.text));
+  }
+}
+
+TEST(AireSets, UnusableFilesAreSaid) {
+  std::vector<std::string> good;
+  for (int k = 1; k <= 10; ++k) {
+    good.push_back("4");
+    good.push_back("(0,0)(2,0)(2,2)(0,2)");
+  }
+  EXPECT_TRUE(ParseAreaSet(good, "a.air").Error.empty());
+  EXPECT_EQ(ParseAreaSet(good, "a.air").Problems.size(), 10u);
+
+  std::vector<std::string> short_(good.begin(), good.begin() + 13);
+  AreaSet set = ParseAreaSet(short_, "cm2.air");
+  EXPECT_TRUE(set.Problems.empty());
+  EXPECT_EQ(set.Error, cp437::FromUtf8(
+                           "Le fichier cm2.air ne contient que 6 problème(s) complet(s) ; il en "
+                           "faut 10."));
+  std::vector<std::string> bad = good;
+  bad[6] = "quatre";  // problem 4 has no area
+  EXPECT_EQ(ParseAreaSet(bad, "x.air").Error,
+            cp437::FromUtf8("Le problème 4 du fichier x.air est illisible (lignes 7 et 8)."));
+  bad = good;
+  bad[9] = "(1,1)(2,2)";  // problem 5 is no figure
+  EXPECT_NE(ParseAreaSet(bad, "x.air").Error.find("5"), std::string::npos);
+
+  set = ReadAreaSet("/nonexistent/perdu.air");
+  EXPECT_TRUE(set.Problems.empty());
+  EXPECT_EQ(set.Error, "Impossible d'ouvrir le fichier perdu.air.");
+}
+
+// Every shipped set: ten problems whose area is the one of its polygon (shoelace formula),
+// drawn inside the 12 x 12 grid.
+TEST(AireSets, ShippedAreasMatchTheirPolygons) {
+  for (const char* name : {"niveau1.air", "niveau2.air", "niveau3.air"}) {
+    const std::string path = std::string(QUARMELO_SOURCE_DIR) + "/programs/aire/data/" + name;
+    AreaSet set = ReadAreaSet(path);
+    ASSERT_TRUE(set.Error.empty()) << name << ": " << set.Error;
+    ASSERT_EQ(set.Problems.size(), 10u) << name;
+    for (size_t k = 0; k < set.Problems.size(); ++k) {
+      const AreaProblem& p = set.Problems[k];
+      const long twice = TwiceShoelaceArea(p);
+      EXPECT_DOUBLE_EQ(p.Area.Value(), std::labs(twice) / 2.0) << name << " problem " << k + 1;
+      for (const AreaVertex& v : DrawnVertices(p)) {
+        EXPECT_TRUE(v.X >= 0 && v.X <= 12 && v.Y >= 0 && v.Y <= 12)
+            << name << " problem " << k + 1;
+      }
+    }
+  }
+}
+
+}  // namespace
