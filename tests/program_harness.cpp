@@ -465,6 +465,9 @@ Outcome RunProgram(const ApplicationFactory& make, const Launch& run) {
     rec.outcomeFile = outcomeFile;
     Pupil pupil = run.pupil;
     platform::SetBackend(std::make_unique<PupilBackend>(pupil, rec));
+    // Nothing of what the test itself drew or typed before belongs to this run.
+    bios::ClearKeys();
+    gfx::ClearTextLog();
     int code = RunProgramBody(make);
     // A run that leaked says so by its exit code (the report is on standard error).
     if (__lsan_do_recoverable_leak_check && __lsan_do_recoverable_leak_check()) code = 23;
