@@ -1,0 +1,270 @@
+// Whole runs of chiffrex as a pupil plays them: she reads each card on the screen, works the
+// answers out, types them into the fields and presses "Verification".
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+#include "platform/cp437.h"
+#include "platform/graph/framebuffer.h"
+#include "programs/chiffrex/chiffrex_app.h"
+#include "programs/chiffrex/digit_places_view.h"
+#include "tests/program_harness.h"
+
+using harness::Launch;
+using harness::Outcome;
+using harness::Pupil;
+
+namespace {
+
+const PupilRecord kZoe{"Martin", "Zoé"_cp, "CM2"};
+
+ApplicationFactory App() {
+  return [] { return std::make_unique<ChiffrexApp>(); };
+}
+
+Launch WithZoe() {
+  Launch run;
+  run.params = {"ZOE"};
+  run.programName = "chiffrex";
+  run.files["ZOE.sco"] = harness::ScoreFile(kZoe, {});
+  return run;
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) {
+  return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+// What the pupil reads on the card in front of her, and the answers she works out from it.
+struct CardSeen {
+  std::string number;  // as written, " 307.05"
+  std::string places[5];
+  std::string answers[5];
+};
+
+int DigitAt(const std::string& number, const std::string& place) {
+  static const std::map<std::string, size_t> where = {
+      {"milliers", 0}, {"centaines", 1}, {"dizaines", 2},
+      {"unités", 3},   {"dixièmes", 5},  {"centièmes", 6}};
+  auto it = where.find(place);
+  if (it == where.end() || it->second >= number.size()) return -100;
+  char c = number[it->second];
+  return c == ' ' ? 0 : c - '0';
+}
+
+// The last card drawn, read from the texts on the screen (UTF-8).
+bool ReadCard(const std::vector<std::string>& texts, CardSeen& card) {
+  const std::string intro = "Le nombre que nous étudions est: ";
+  size_t at = texts.size();
+  for (size_t i = 0; i < texts.size(); ++i)
+    if (StartsWith(texts[i], intro)) at = i;
+  if (at == texts.size()) return false;
+  card.number = texts[at].substr(intro.size());
+  // Each question line: its prefix, and the text that follows the place name.
+  const struct {
+    const char* prefix;
+    const char* suffix;
+  } lines[5] = {{"Quel est le chiffre des ", "?"},
+                {"En multipliant le chiffre des ", ""},
+                {"avec celui des ", " qu'obtiens-tu?"},
+                {"En additionant le chiffre des ", ""},
+                {"avec celui des ", " qu'obtiens-tu?"}};
+  size_t next = at + 1;
+  for (int q = 0; q < 5; ++q) {
+    for (; next < texts.size() && !StartsWith(texts[next], lines[q].prefix); ++next) {
+    }
+    if (next == texts.size()) return false;
+    std::string rest = texts[next++].substr(std::string(lines[q].prefix).size());
+    card.places[q] = rest.substr(0, rest.size() - std::string(lines[q].suffix).size());
+  }
+  long hundredths = 0;
+  for (char c : card.number)
+    if (c >= '0' && c <= '9') hundredths = hundredths * 10 + (c - '0');
+  long near = std::lround(double(hundredths) / 5.0) * 5;
+  char approx[32];
+  std::snprintf(approx, sizeof approx, "%ld,%02ld", near / 100, near % 100);
+  card.answers[0] = std::to_string(DigitAt(card.number, card.places[0]));
+  card.answers[1] =
+      std::to_string(DigitAt(card.number, card.places[1]) * DigitAt(card.number, card.places[2]));
+  card.answers[2] =
+      std::to_string(DigitAt(card.number, card.places[3]) + DigitAt(card.number, card.places[4]));
+  card.answers[3] = std::to_string(hundredths / 100);
+  card.answers[4] = approx;
+  return true;
+}
+
+// Card n (1 to 5) stands 3 pixels further right and down than the one before.
+int CardOrigin(int n) { return 3 * (n - 1) + 12; }
+
+// Clicks into each field, clears it and types the answer, then presses "Verification". She
+// takes her time between clicks, which would otherwise make double clicks.
+void Fill(Pupil& p, int n, const std::string (&answers)[5]) {
+  const int ys[5] = {77, 125, 173, 205, 253};
+  int o = CardOrigin(n);
+  for (int i = 0; i < 5; ++i)
+    p.Wait(6).Click(o + 448 - 115 + 40, o + ys[i] + 8).Key("Ctrl-Y").Type(answers[i]);
+  p.Wait(6).Click(o + 448 - 110 + 40, o + 320 - 21 + 9);
+}
+
+// Plays card n: `wrong` checks with answer `wrongField` off by one, then the right answers.
+// `look` runs after the first error message was closed.
+void PlayCard(Pupil& pupil, int n, int wrong = 0, int wrongField = 1,
+              std::function<void(Pupil&)> look = nullptr) {
+  pupil.AwaitText("Exercice n° " + std::to_string(n)).Then([=](Pupil& p) {
+    CardSeen card;
+    if (!ReadCard(p.TextsDrawn(), card)) return;  // the run stalls and the test says so
+    for (int w = 0; w < wrong; ++w) {
+      std::string bad[5];
+      for (int i = 0; i < 5; ++i) bad[i] = card.answers[i];
+      bad[wrongField - 1] = "1" + bad[wrongField - 1];
+      if (wrongField == 2) bad[3] = "1" + bad[3];  // answers 2 and 4 both wrong
+      Fill(p, n, bad);
+      p.AwaitDialog(" INFO ").Key("Enter");
+      if (w == 0 && look) p.Then(look);
+    }
+    Fill(p, n, card.answers);
+  });
+}
+
+// Everything right, then the mastery message closed.
+void PlayRun(Pupil& pupil, const std::vector<int>& wrong = {0, 0, 0, 0, 0}) {
+  for (int n = 1; n <= 5; ++n) PlayCard(pupil, n, wrong[size_t(n - 1)]);
+  pupil.AwaitDialog(" INFO ").Key("Enter");
+}
+
+DigitPlacesView* CurrentCard() {
+  DigitPlacesView* card = nullptr;
+  for (View* c = TheApplication ? TheApplication->First : nullptr; c; c = c->Next)
+    if (auto* d = dynamic_cast<DigitPlacesView*>(c)) card = d;
+  return card;
+}
+
+// Inside the program, a note the test reads from the run's folder afterwards.
+void Note(const std::string& name, const std::string& text) {
+  std::ofstream(name, std::ios::binary) << text;
+}
+
+std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+void ExpectRecord(const Outcome& out, int16_t tries, int16_t score) {
+  PupilRecord pupil;
+  std::vector<ScoreRecord> got;
+  ASSERT_TRUE(out.Scores("ZOE", pupil, got)) << out.Describe();
+  ASSERT_EQ(got.size(), 1u) << out.Describe();
+  EXPECT_EQ(got[0].ExerciseName, "");
+  EXPECT_EQ(got[0].ProgramName, "CHIFFREX");
+  EXPECT_EQ(got[0].Tries, tries);
+  EXPECT_EQ(got[0].Score, score);
+}
+
+}  // namespace
+
+TEST(ChiffrexRun, FiveCardsRightThenABetterScoreKept) {
+  Launch run = WithZoe();
+  PlayRun(run.pupil);
+  Outcome out = harness::RunProgram(App(), run);
+  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  EXPECT_FALSE(out.stalled) << out.Describe();
+  EXPECT_EQ(out.awaitFailed, "") << out.Describe();
+  EXPECT_FALSE(out.SawDialog("CODE"));
+  EXPECT_FALSE(out.SawDialog("Confirmation"));
+  EXPECT_FALSE(out.SawMessage("erreur"));
+  EXPECT_TRUE(out.Saw("MARTIN ZOé CM2"));
+  EXPECT_TRUE(out.SawMessage("Exercice réussi à 100 %")) << out.Describe();
+  ExpectRecord(out, 1, 100);
+
+  // The same pupil again, with two wrong checks: 96 this time, the 100 stays.
+  Launch again = WithZoe();
+  again.files.clear();
+  again.folder = out.folder;
+  again.seed = 7;
+  PlayRun(again.pupil, {0, 1, 0, 1, 0});
+  Outcome second = harness::RunProgram(App(), again);
+  EXPECT_EQ(second.awaitFailed, "") << second.Describe();
+  EXPECT_TRUE(second.SawMessage("Exercice réussi à 96 %")) << second.Describe();
+  ExpectRecord(second, 2, 100);
+}
+
+TEST(ChiffrexRun, CardsCascadeOverTheMouse) {
+  Launch run = WithZoe();
+  for (int n = 1; n <= 4; ++n) PlayCard(run.pupil, n);
+  run.pupil.AwaitText("Exercice n° 5").Then([](Pupil&) {
+    std::string seen;
+    auto at = [](int x, int y) { return std::to_string(gfx::Page(0)[y * gfx::Width() + x]) + " "; };
+    // The left frame (light blue) and a strip of the blue face of every earlier card stay.
+    for (int n = 1; n <= 5; ++n) seen += at(CardOrigin(n), 200) + at(CardOrigin(n) + 1, 200);
+    seen += at(CardOrigin(1) - 1, 200);  // the cyan background
+    seen += at(465 + 100, 110 + 120);    // the mouse's grey head
+    Note("pixels.txt", seen);
+  });
+  Outcome out = harness::RunProgram(App(), run);
+  EXPECT_EQ(out.awaitFailed, "") << out.Describe();
+  EXPECT_EQ(Text(out.File("pixels.txt")), "9 1 9 1 9 1 9 1 9 1 3 7 ");
+  // Where each card says its number: beside its own corner.
+  for (int n = 1; n <= 5; ++n) {
+    bool found = false;
+    for (const auto& t : out.texts)
+      if (t.text == "Exercice n° " + std::to_string(n))
+        found = found || (t.x == CardOrigin(n) + 10 && t.y == CardOrigin(n) + 16 && t.color == 4);
+    EXPECT_TRUE(found) << "card " << n;
+  }
+}
+
+TEST(ChiffrexRun, WrongAnswersTwoAndFourPointAtTheSecondField) {
+  Launch run = WithZoe();
+  PlayCard(run.pupil, 1, 1, 2, [](Pupil&) {
+    DigitPlacesView* card = CurrentCard();
+    Note("focus.txt", card ? std::to_string(card->FocusedField()) + " " +
+                                 std::to_string(card->Points)
+                           : "none");
+  });
+  run.pupil.AwaitText("Exercice n° 2").Key("Alt-Q");
+  run.pupil.AwaitDialog("Confirmation").Key("Enter");
+  run.pupil.AwaitDialog(" INFO ").Key("Enter");
+  Outcome out = harness::RunProgram(App(), run);
+  EXPECT_EQ(out.awaitFailed, "") << out.Describe();
+  EXPECT_EQ(Text(out.File("focus.txt")), "2 18");
+  int errors = 0;
+  for (const auto& d : out.dialogs)
+    if (d.title == " INFO " && d.text.find("erreur") != std::string::npos) {
+      EXPECT_EQ(d.text, "il y a une erreur à cet endroit");
+      ++errors;
+    }
+  EXPECT_EQ(errors, 1) << out.Describe();
+  // Quitting after one card of 18 points records it, unfinished.
+  EXPECT_TRUE(out.SawMessage("tu n'as que 18 %")) << out.Describe();
+  ExpectRecord(out, 1, 18);
+}
+
+TEST(ChiffrexRun, ThreeWrongChecksLeaveFourteenPoints) {
+  Launch run = WithZoe();
+  PlayCard(run.pupil, 1, 3, 5);
+  run.pupil.AwaitText("Exercice n° 2").Key("Alt-R");
+  run.pupil.AwaitDialog(" INFO ").Key("Enter");
+  for (int n = 2; n <= 5; ++n) PlayCard(run.pupil, n);
+  run.pupil.AwaitDialog(" INFO ").Key("Enter");
+  Outcome out = harness::RunProgram(App(), run);
+  EXPECT_EQ(out.awaitFailed, "") << out.Describe();
+  EXPECT_TRUE(out.SawMessage("Score actuel:     14")) << out.Describe();
+  EXPECT_TRUE(out.SawMessage("Exercice réussi à 94 %")) << out.Describe();
+  ExpectRecord(out, 1, 94);
+}
+
+TEST(ChiffrexRun, WithoutItsPictureTheBackgroundStaysCyan) {
+  Launch run = WithZoe();
+  run.programName = (std::filesystem::path(::testing::TempDir()) / "nulle-part" / "chiffrex").string();
+  run.pupil.AwaitText("Exercice n° 1").Then([](Pupil&) {
+    Note("pixel.txt", std::to_string(gfx::Page(0)[(110 + 120) * gfx::Width() + 465 + 100]));
+  });
+  run.pupil.Key("Alt-Q");
+  Outcome out = harness::RunProgram(App(), run);
+  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  EXPECT_EQ(Text(out.File("pixel.txt")), "3");
+  EXPECT_NE(out.output, "") << "the picture reader says what went wrong";
+  PupilRecord pupil;
+  std::vector<ScoreRecord> got;
+  ASSERT_TRUE(out.Scores("ZOE", pupil, got));
+  EXPECT_TRUE(got.empty()) << "a run without points records nothing";
+}
