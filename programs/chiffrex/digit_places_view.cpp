@@ -18,8 +18,8 @@ namespace {
 const int kFieldY[5] = {77, 125, 173, 205, 253};
 
 const std::vector<std::string>& PlaceNames() {
-  static const std::vector<std::string> names = {
-      "milliers", "centaines", "dizaines", "unités"_cp, "dixièmes"_cp, "centièmes"_cp};
+  static const std::vector<std::string> names = {"milliers",  "centaines",   "dizaines",
+                                                 "unités"_cp, "dixièmes"_cp, "centièmes"_cp};
   return names;
 }
 

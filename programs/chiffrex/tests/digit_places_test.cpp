@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kPlaces[6] = {"milliers",      "centaines",      "dizaines",
+const std::string kPlaces[6] = {"milliers",  "centaines",   "dizaines",
                                 "unités"_cp, "dixièmes"_cp, "centièmes"_cp};
 
 class Card : public ::testing::Test {
@@ -68,7 +68,8 @@ TEST_F(Card, ExpectedAnswersOfTheExamples) {
   };
   for (const Case& c : cases) {
     auto view = On(c.number);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(view->Expected[size_t(i)], c.expected[i]) << c.number << " answer " << i + 1;
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(view->Expected[size_t(i)], c.expected[i]) << c.number << " answer " << i + 1;
     EXPECT_EQ(view->Points, 20);
   }
 }
@@ -77,12 +78,24 @@ TEST(Amount, SeparatorsRemovedAndHundredthsCompleted) {
   struct Case {
     std::string typed, normal;
   } cases[] = {
-      {"1234,55", "123455"}, {"1234.55", "123455"}, {"1234.5", "123450"},
-      {"1234", "123400"},    {".5", "50"},          {"1234.555", "1234555"},
-      {"307,05", "30705"},   {"307.050", "307050"}, {"307.1", "30710"},
-      {"0,50", "050"},       {"0.5", "050"},        {"1234.6", "123460"},
-      {"", "00"},            {"1..5", "1.5"},      {"1.2.3", "1230"},
-      {"123456789", "1234567890"}, {"1234567.", "123456700"}, {"12345678.9", "1234567890"},
+      {"1234,55", "123455"},
+      {"1234.55", "123455"},
+      {"1234.5", "123450"},
+      {"1234", "123400"},
+      {".5", "50"},
+      {"1234.555", "1234555"},
+      {"307,05", "30705"},
+      {"307.050", "307050"},
+      {"307.1", "30710"},
+      {"0,50", "050"},
+      {"0.5", "050"},
+      {"1234.6", "123460"},
+      {"", "00"},
+      {"1..5", "1.5"},
+      {"1.2.3", "1230"},
+      {"123456789", "1234567890"},
+      {"1234567.", "123456700"},
+      {"12345678.9", "1234567890"},
   };
   for (const Case& c : cases) EXPECT_EQ(NormalizeAmount(c.typed), c.normal) << c.typed;
 }
@@ -93,10 +106,18 @@ TEST(Amount, WholeNumbersOnly) {
     bool ok;
     int32_t value;
   } cases[] = {
-      {"307", true, 307},   {"0", true, 0},          {"-12", true, -12},
-      {"+7", true, 7},      {"", false, 0},          {"307.", false, 0},
-      {"3,0", false, 0},    {"-", false, 0},         {"2147483647", true, 2147483647},
-      {"2147483648", false, 0}, {"-2147483648", true, INT32_MIN}, {"99999999999", false, 0},
+      {"307", true, 307},
+      {"0", true, 0},
+      {"-12", true, -12},
+      {"+7", true, 7},
+      {"", false, 0},
+      {"307.", false, 0},
+      {"3,0", false, 0},
+      {"-", false, 0},
+      {"2147483647", true, 2147483647},
+      {"2147483648", false, 0},
+      {"-2147483648", true, INT32_MIN},
+      {"99999999999", false, 0},
   };
   for (const Case& c : cases) {
     int32_t value = 0;

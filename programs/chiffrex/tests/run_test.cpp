@@ -45,9 +45,9 @@ struct CardSeen {
 };
 
 int DigitAt(const std::string& number, const std::string& place) {
-  static const std::map<std::string, size_t> where = {
-      {"milliers", 0}, {"centaines", 1}, {"dizaines", 2},
-      {"unités", 3},   {"dixièmes", 5},  {"centièmes", 6}};
+  static const std::map<std::string, size_t> where = {{"milliers", 0}, {"centaines", 1},
+                                                      {"dizaines", 2}, {"unités", 3},
+                                                      {"dixièmes", 5}, {"centièmes", 6}};
   auto it = where.find(place);
   if (it == where.end() || it->second >= number.size()) return -100;
   char c = number[it->second];
@@ -96,7 +96,9 @@ bool ReadCard(const std::vector<std::string>& texts, CardSeen& card) {
 }
 
 // Card n (1 to 5) stands 3 pixels further right and down than the one before.
-int CardOrigin(int n) { return 3 * (n - 1) + 12; }
+int CardOrigin(int n) {
+  return 3 * (n - 1) + 12;
+}
 
 // Clicks into each field, clears it and types the answer, then presses "Verification". She
 // takes her time between clicks, which would otherwise make double clicks.
@@ -146,7 +148,9 @@ void Note(const std::string& name, const std::string& text) {
   std::ofstream(name, std::ios::binary) << text;
 }
 
-std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string Text(const std::vector<uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
 
 void ExpectRecord(const Outcome& out, int16_t tries, int16_t score) {
   PupilRecord pupil;
@@ -216,9 +220,8 @@ TEST(ChiffrexRun, WrongAnswersTwoAndFourPointAtTheSecondField) {
   Launch run = WithZoe();
   PlayCard(run.pupil, 1, 1, 2, [](Pupil&) {
     DigitPlacesView* card = CurrentCard();
-    Note("focus.txt", card ? std::to_string(card->FocusedField()) + " " +
-                                 std::to_string(card->Points)
-                           : "none");
+    Note("focus.txt",
+         card ? std::to_string(card->FocusedField()) + " " + std::to_string(card->Points) : "none");
   });
   run.pupil.AwaitText("Exercice n° 2").Key("Alt-Q");
   run.pupil.AwaitDialog("Confirmation").Key("Enter");
@@ -254,7 +257,8 @@ TEST(ChiffrexRun, ThreeWrongChecksLeaveFourteenPoints) {
 
 TEST(ChiffrexRun, WithoutItsPictureTheBackgroundStaysCyan) {
   Launch run = WithZoe();
-  run.programName = (std::filesystem::path(::testing::TempDir()) / "nulle-part" / "chiffrex").string();
+  run.programName =
+      (std::filesystem::path(::testing::TempDir()) / "nulle-part" / "chiffrex").string();
   run.pupil.AwaitText("Exercice n° 1").Then([](Pupil&) {
     Note("pixel.txt", std::to_string(gfx::Page(0)[(110 + 120) * gfx::Width() + 465 + 100]));
   });
