@@ -464,7 +464,9 @@ Outcome RunProgram(const ApplicationFactory& make, const Launch& run) {
     Recorder rec;
     rec.outcomeFile = outcomeFile;
     Pupil pupil = run.pupil;
-    platform::SetBackend(std::make_unique<PupilBackend>(pupil, rec));
+    auto backend = std::make_unique<PupilBackend>(pupil, rec);
+    backend->SetDisplayAvailable(run.display);
+    platform::SetBackend(std::move(backend));
     // Nothing of what the test itself drew or typed before belongs to this run.
     bios::ClearKeys();
     gfx::ClearTextLog();

@@ -102,6 +102,7 @@ struct Launch {
   int edition = 1;
   uint32_t seed = 1;
   bool forceEga = false;
+  bool display = true;  // false: graphics cannot start (the start-up error path)
   std::filesystem::path folder;  // reuse a folder (a second run of the same pupil); else new
 };
 
