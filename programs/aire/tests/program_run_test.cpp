@@ -1,0 +1,175 @@
+// Whole runs of aire as a pupil works it: a shipped set named on the command line, answers
+// read from the exercise on screen, the score file afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "maths/format_real.h"
+#include "maths/scratchpad.h"
+#include "platform/cp437.h"
+#include "programs/aire/aire_app.h"
+#include "programs/aire/area_problem_view.h"
+#include "tests/program_harness.h"
+
+namespace fs = std::filesystem;
+using harness::Launch;
+using harness::Outcome;
+using harness::Pupil;
+
+namespace {
+
+const PupilRecord kZoe{"Martin", "Zoé"_cp, "CM2"};
+
+ApplicationFactory Aire() {
+  return [] { return std::make_unique<AireApp>(10); };
+}
+
+Launch ZoeWith(std::vector<std::string> params) {
+  Launch run;
+  run.programName = "aire";
+  run.params = std::move(params);
+  run.files["ZOE.sco"] = harness::ScoreFile(kZoe, {});
+  return run;
+}
+
+AireApp* App() {
+  return dynamic_cast<AireApp*>(TheApplication);
+}
+
+// Runs `act` once exercise `number` (from 1) is on screen and waits for input.
+void OnExercise(Pupil& pupil, int number, std::function<void(Pupil&, AreaProblemView&)> act) {
+  pupil.Then([number, act](Pupil& p) {
+    AireApp* app = App();
+    AreaProblemView* view = app ? app->CurrentView : nullptr;
+    if (!view || view->Number != number || app->ExercisesDone != number - 1) {
+      p.Wait(1);
+      OnExercise(p, number, act);
+      return;
+    }
+    act(p, *view);
+  });
+}
+
+std::string RightAnswer(const AreaProblemView& view) {
+  // As a pupil writes it: a decimal comma.
+  std::string text = FormatReal(view.Area, 2);
+  for (char& c : text)
+    if (c == '.') c = ',';
+  return text;
+}
+
+void AnswerRight(Pupil& pupil, int from, int to) {
+  for (int n = from; n <= to; ++n) {
+    OnExercise(pupil, n, [](Pupil& p, AreaProblemView& view) {
+      p.Type(RightAnswer(view)).Key("Enter").AwaitDialog(" INFO ").Key("Enter");
+    });
+  }
+}
+
+TEST(AireRun, TenRightAnswersRecordAHundred) {
+  Launch run = ZoeWith({"niveau1", "ZOE"});
+  AnswerRight(run.pupil, 1, 10);
+  run.pupil.AwaitDialog(" INFO ").Key("Enter");  // the mastery message
+  Outcome out = harness::RunProgram(Aire(), run);
+  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  EXPECT_FALSE(out.stalled) << out.Describe();
+  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  EXPECT_TRUE(out.SawMessage("C'est la bonne réponse")) << out.Describe();
+  // The mastery box follows the last answer's box at once: its text tells it was shown.
+  EXPECT_TRUE(out.Saw("Exercice réussi à 100 %")) << out.Describe();
+  EXPECT_FALSE(out.SawDialog("Confirmation"));
+  EXPECT_TRUE(out.Saw("Calcule l'aire de la figure bleue"));
+  PupilRecord pupil;
+  std::vector<ScoreRecord> results;
+  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].ExerciseName, "NIVEAU1");
+  EXPECT_EQ(results[0].ProgramName, "AIRE");
+  EXPECT_EQ(results[0].Tries, 1);
+  EXPECT_EQ(results[0].Score, 100);
+}
+
+// Wrong answers first, then the right one; five wrong answers end the exercise with nothing.
+void AnswerAfter(Pupil& pupil, int number, int wrong, bool thenRight) {
+  OnExercise(pupil, number, [wrong, thenRight](Pupil& p, AreaProblemView& view) {
+    for (int i = 0; i < wrong; ++i)
+      p.Key("Ctrl-Y").Type("0,5").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
+    if (thenRight)
+      p.Key("Ctrl-Y").Type(RightAnswer(view)).Key("Enter").AwaitDialog(" INFO ").Key("Enter");
+  });
+}
+
+TEST(AireRun, PointsFallWithEachWrongAnswerAndTheFifthEndsTheExercise) {
+  Launch run = ZoeWith({"niveau2", "ZOE"});
+  AnswerAfter(run.pupil, 1, 5, false);  // 0
+  AnswerAfter(run.pupil, 2, 1, true);   // 8
+  AnswerAfter(run.pupil, 3, 4, true);   // 2
+  AnswerAfter(run.pupil, 4, 0, true);   // 10
+  // Quitting before the end asks; OUI records the 20 points.
+  OnExercise(run.pupil, 5, [](Pupil& p, AreaProblemView&) {
+    p.Key("Alt-Q").AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
+  });
+  Outcome out = harness::RunProgram(Aire(), run);
+  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  EXPECT_FALSE(out.stalled) << out.Describe();
+  EXPECT_TRUE(out.Saw("Ce n'est pas la réponse attendue"));
+  EXPECT_TRUE(out.Saw("Trop d'erreurs, passons à un autre exercice")) << out.Describe();
+  EXPECT_TRUE(out.Saw("tu n'as que 20 %")) << out.Describe();
+  PupilRecord pupil;
+  std::vector<ScoreRecord> results;
+  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].ExerciseName, "NIVEAU2");
+  EXPECT_EQ(results[0].Score, 20);
+}
+
+TEST(AireRun, EnterInTheScratchpadComputesAndChecksNothing) {
+  Launch run = ZoeWith({"niveau3", "ZOE"});
+  OnExercise(run.pupil, 1, [](Pupil& p, AreaProblemView&) {
+    // Enter empties the keyboard: the pupil looks at the result before typing on.
+    p.Click(40, 350).Type("6*4/2").Key("Enter").Wait(1).Type("7+1").Key("Enter").Wait(1);
+    p.Dump("/tmp/aire-run.png").Key("Alt-Q");
+  });
+  Outcome out = harness::RunProgram(Aire(), run);
+  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  EXPECT_FALSE(out.SawDialog(" INFO ")) << out.Describe();
+  EXPECT_TRUE(out.Saw("6*4/2= 12"));
+  EXPECT_TRUE(out.Saw("7+1= 8"));
+  // No point, no question, nothing recorded.
+  PupilRecord pupil;
+  std::vector<ScoreRecord> results;
+  ASSERT_TRUE(out.Scores("ZOE", pupil, results));
+  EXPECT_TRUE(results.empty());
+}
+
+TEST(AireRun, ASetThatCannotServeIsSaidAndNothingStarts) {
+  const fs::path dir = fs::temp_directory_path() / ("aire-sets-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  {
+    std::ofstream f(dir / "court.air");
+    for (int k = 0; k < 3; ++k) f << "4\n(0,0)(2,0)(2,2)(0,2)\n";
+  }
+  struct Case {
+    std::string set, message;
+  } cases[] = {
+      {(dir / "court.air").string(), "Le fichier court.air ne contient que 3 problème(s)"},
+      {"perdu", "Impossible d'ouvrir le fichier perdu.air."},
+  };
+  for (const Case& c : cases) {
+    Launch run = ZoeWith({c.set, "ZOE"});
+    run.pupil.AwaitDialog(" INFO ").Key("Enter");
+    Outcome out = harness::RunProgram(Aire(), run);
+    EXPECT_EQ(out.exitCode, 0) << out.Describe();
+    EXPECT_FALSE(out.stalled) << out.Describe();
+    EXPECT_TRUE(out.SawMessage(c.message)) << out.Describe();
+    EXPECT_FALSE(out.Saw("Calcule l'aire de la figure bleue"));
+    EXPECT_FALSE(out.SawDialog("CODE"));
+    EXPECT_EQ(out.File("ZOE.sco"), harness::ScoreFile(kZoe, {}));
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
