@@ -94,8 +94,7 @@ void CodeApp::CheckCode() {
   PostCommand(cmAskCode, this);
 }
 
-CodeDialog::CodeDialog()
-    : Window((GetMaxX() - 240) / 2, (GetMaxY() - 176) / 2, 240, 96, "CODE") {
+CodeDialog::CodeDialog() : Window((GetMaxX() - 240) / 2, (GetMaxY() - 176) / 2, 240, 96, "CODE") {
   Line = new InputLine(148, 32, kPupilCodeLen);
   Insert(Line);
   Insert(new TextButton(30, 64, cmOK, "   OK   ", kEnter));

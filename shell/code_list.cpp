@@ -7,7 +7,9 @@
 #include "ui/edition.h"
 
 namespace {
-int ListHeight(const StringList& codes) { return codes.Count() > 6 ? 120 : 72; }
+int ListHeight(const StringList& codes) {
+  return codes.Count() > 6 ? 120 : 72;
+}
 }  // namespace
 
 std::unique_ptr<StringList> CodeCollection() {
@@ -20,9 +22,13 @@ std::unique_ptr<StringList> CodeCollection() {
 CodeListBox::CodeListBox(int x, int y, int w, int h, std::unique_ptr<StringList> items)
     : ListBox(x, y, w, h, 1), Items(std::move(items)) {}
 
-std::string CodeListBox::GetItemText(int n) { return Items->GetString(n); }
+std::string CodeListBox::GetItemText(int n) {
+  return Items->GetString(n);
+}
 
-int CodeListBox::Count() { return Items->Count(); }
+int CodeListBox::Count() {
+  return Items->Count();
+}
 
 void CodeListBox::GetData(void* record) {
   std::string code = GetItemText(Selected).substr(0, 8);

@@ -15,9 +15,13 @@ void SetCommandLine(int argc, char** argv) {
   params = p;
 }
 
-void SetParams(const std::vector<std::string>& p) { params = p; }
+void SetParams(const std::vector<std::string>& p) {
+  params = p;
+}
 
-int ParamCount() { return int(params.size()); }
+int ParamCount() {
+  return int(params.size());
+}
 
 std::string ParamStr(int i) {
   if (i == 0) return dos::ProgramPath();
@@ -25,13 +29,17 @@ std::string ParamStr(int i) {
   return params[size_t(i - 1)];
 }
 
-void ResetForceEga() { ForceEga = false; }
+void ResetForceEga() {
+  ForceEga = false;
+}
 
 int SelectGraphDriver() {
   int driver = ForceEga ? 3 : 0;
   for (int i = 1; i <= ParamCount(); ++i) {
-    if (ParamStr(i) == "/EGA") driver = 3;
-    else if (ParamStr(i) == "/VGA") driver = 9;
+    if (ParamStr(i) == "/EGA")
+      driver = 3;
+    else if (ParamStr(i) == "/VGA")
+      driver = 9;
   }
   return driver;
 }

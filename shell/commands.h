@@ -12,6 +12,6 @@ enum : uint16_t {
   cmNextExercise = 63,  // the program shows its next exercise
   cmListCodes = 64,     // " Lister " in the "CODE" dialog
   cmShowScore = 65,
-  cmScores = 66,        // the "SCORES" list (Alt-I)
+  cmScores = 66,  // the "SCORES" list (Alt-I)
   cmToggleSound = 68,
 };

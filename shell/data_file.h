@@ -9,9 +9,9 @@
 std::string DataFileParameter();
 
 struct FileNameParts {
-  std::string Dir;   // with its trailing separator, or ""
+  std::string Dir;  // with its trailing separator, or ""
   std::string Base;
-  std::string Ext;   // with its dot, or ""
+  std::string Ext;  // with its dot, or ""
 };
 // Splits at the last "/", "\" or ":" and at the last "." after it.
 FileNameParts SplitFileName(const std::string& name);

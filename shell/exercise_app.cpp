@@ -27,11 +27,17 @@ std::string Width2(int v) {
   return s.size() < 2 ? " " + s : s;
 }
 
-int16_t Clamp16(long v) { return int16_t(std::clamp<long>(v, -32768, 32767)); }
+int16_t Clamp16(long v) {
+  return int16_t(std::clamp<long>(v, -32768, 32767));
+}
 
 // Points and the exercises left travel in the low 16 bits of Info.
-int16_t InfoLow(const InputEvent& e) { return int16_t(uint16_t(InfoNumber(e) & 0xFFFF)); }
-void SetInfoLow(InputEvent& e, int16_t v) { SetInfoNumber(e, uint16_t(v)); }
+int16_t InfoLow(const InputEvent& e) {
+  return int16_t(uint16_t(InfoNumber(e) & 0xFFFF));
+}
+void SetInfoLow(InputEvent& e, int16_t v) {
+  SetInfoNumber(e, uint16_t(v));
+}
 
 std::string Upper(std::string s) {
   for (char& c : s)
@@ -86,11 +92,20 @@ void ExerciseApp::HandleEvent(InputEvent& event) {
     }
   } else if (event.What == evKeyDown) {
     switch (event.KeyCode) {
-      case kF1: PostCommand(cmHelp, this); break;
-      case kAltF1: PostCommand(cmAbout, this); break;
-      case kAltS: PostCommand(cmToggleSound, this); break;
-      case kAltI: PostCommand(cmScores, this); break;
-      default: break;
+      case kF1:
+        PostCommand(cmHelp, this);
+        break;
+      case kAltF1:
+        PostCommand(cmAbout, this);
+        break;
+      case kAltS:
+        PostCommand(cmToggleSound, this);
+        break;
+      case kAltI:
+        PostCommand(cmScores, this);
+        break;
+      default:
+        break;
     }
   }
 }
@@ -124,9 +139,8 @@ void ExerciseApp::CodeEntered() {
 void ExerciseApp::ShowScore() {
   ScoreRecord work = RunRecord;
   ReadScoreRecord(PupilCode, work, Pupil);
-  MessageBox("Score actuel:     " + Width2(RunRecord.Score) + "\r" +
-             "Nombre d'essais:  " + Width2(work.Tries + 1) + "\r" +
-             "Score Inscrit:    " + Width2(work.Score));
+  MessageBox("Score actuel:     " + Width2(RunRecord.Score) + "\r" + "Nombre d'essais:  " +
+             Width2(work.Tries + 1) + "\r" + "Score Inscrit:    " + Width2(work.Score));
 }
 
 std::string ExerciseApp::ScanDataFileParameter(const std::string& extension, bool complete,
@@ -173,16 +187,15 @@ void ExerciseApp::Quit() {
     return;
   }
   if (RunRecord.Score == 0 || ExercisesDone >= ExerciseCount ||
-      ConfirmBox("L'exercice n'est pas terminé ! Veux-tu vraiment quitter ?"_cp,
-                 "Confirmation")) {
+      ConfirmBox("L'exercice n'est pas terminé ! Veux-tu vraiment quitter ?"_cp, "Confirmation")) {
     RecordScore();
     Application::Quit();
   }
 }
 
 void ExerciseApp::ShowAbout() {
-  std::string text = "  Pour Quarmelo\r     " + ProgramName + "\rVersion " + VersionText +
-                     "\r" + ExeDateText() + "\r" + "Libre pour l'école et la maison"_cp;
+  std::string text = "  Pour Quarmelo\r     " + ProgramName + "\rVersion " + VersionText + "\r" +
+                     ExeDateText() + "\r" + "Libre pour l'école et la maison"_cp;
   ShowPictureMessage(120, 60, text, ProgramDir + "quarmelo.xgf");
 }
 
@@ -196,7 +209,9 @@ int16_t ReportAnswer(int16_t points) {
   return InfoLow(event);
 }
 
-void ReportAnswer(int16_t points, int16_t& remaining) { remaining = ReportAnswer(points); }
+void ReportAnswer(int16_t points, int16_t& remaining) {
+  remaining = ReportAnswer(points);
+}
 
 std::string ExeDateText() {
   uint32_t packed = 0;

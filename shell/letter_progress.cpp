@@ -24,10 +24,11 @@ void LetterProgressView::Draw() {
     x = 20 * n + k;
     y = 30 + k;
     SetColor(k > 0 ? LightRed : Red);
-    const PointType arrow[] = {{int16_t(x), int16_t(y)},          {int16_t(x + 10), int16_t(y + 10)},
-                               {int16_t(x + 2), int16_t(y + 8)},  {int16_t(x + 2), int16_t(y + 15)},
-                               {int16_t(x - 2), int16_t(y + 15)}, {int16_t(x - 2), int16_t(y + 8)},
-                               {int16_t(x - 10), int16_t(y + 10)}, {int16_t(x), int16_t(y)}};
+    const PointType arrow[] = {
+        {int16_t(x), int16_t(y)},           {int16_t(x + 10), int16_t(y + 10)},
+        {int16_t(x + 2), int16_t(y + 8)},   {int16_t(x + 2), int16_t(y + 15)},
+        {int16_t(x - 2), int16_t(y + 15)},  {int16_t(x - 2), int16_t(y + 8)},
+        {int16_t(x - 10), int16_t(y + 10)}, {int16_t(x), int16_t(y)}};
     DrawPoly(8, arrow);
   }
   SetFillStyle(SolidFill, LightCyan);

@@ -20,7 +20,9 @@ void SetFixedSeed(uint32_t seed) {
   fixedSeed = seed;
 }
 
-void ClearFixedSeed() { fixed = false; }
+void ClearFixedSeed() {
+  fixed = false;
+}
 
 void Randomize() {
   if (fixed) {
@@ -36,4 +38,6 @@ int Random(int n) {
   return int((uint64_t(Step()) * uint64_t(n)) >> 32);
 }
 
-double RandomReal() { return double(Step()) / 4294967296.0; }
+double RandomReal() {
+  return double(Step()) / 4294967296.0;
+}

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 extern uint32_t RandSeed;
-void Randomize();       // seeds from the clock, or with the fixed seed when one is set
+void Randomize();  // seeds from the clock, or with the fixed seed when one is set
 // Tests and the program harness: every later Randomize seeds with `seed` (repeatable runs).
 void SetFixedSeed(uint32_t seed);
 void ClearFixedSeed();
-int Random(int n);      // 0 for n <= 0
-double RandomReal();    // [0, 1)
+int Random(int n);    // 0 for n <= 0
+double RandomReal();  // [0, 1)

@@ -26,7 +26,9 @@ void PutInt16(int16_t v, uint8_t* out) {
   out[1] = uint8_t(u >> 8);
 }
 
-int16_t GetInt16(const uint8_t* in) { return int16_t(uint16_t(in[0] | in[1] << 8)); }
+int16_t GetInt16(const uint8_t* in) {
+  return int16_t(uint16_t(in[0] | in[1] << 8));
+}
 
 bool FieldIs(const uint8_t* field, size_t capacity, const std::string& s) {
   size_t n = std::min(s.size(), capacity);

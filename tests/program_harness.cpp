@@ -11,12 +11,12 @@
 #include <set>
 #include <sstream>
 
+#include "foundation/collections.h"
 #include "platform/backend/backend.h"
 #include "platform/bios/keyboard.h"
 #include "platform/bios/keys.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
-#include "foundation/collections.h"
 #include "platform/graph/framebuffer.h"
 #include "shell/command_line.h"
 #include "shell/random.h"
@@ -72,7 +72,9 @@ platform::ScriptStep MouseStep(platform::ScriptStep::Kind kind, int x, int y, bo
   return st;
 }
 
-std::string Utf8(const std::string& cp) { return cp437::ToUtf8(cp); }
+std::string Utf8(const std::string& cp) {
+  return cp437::ToUtf8(cp);
+}
 
 // Every window and picture message in the view tree, depth first.
 void CollectWindows(View* v, std::vector<View*>& out) {
@@ -85,7 +87,8 @@ void CollectWindows(View* v, std::vector<View*>& out) {
 
 std::string Joined(const StringList* lines) {
   std::string text;
-  for (int i = 1; lines && i <= lines->Count(); ++i) text += (i > 1 ? "\r" : "") + lines->GetString(i);
+  for (int i = 1; lines && i <= lines->Count(); ++i)
+    text += (i > 1 ? "\r" : "") + lines->GetString(i);
   return text;
 }
 
@@ -96,9 +99,12 @@ std::string TitleOf(View* v) {
 
 Dialog Describe(View* v) {
   Dialog d{Utf8(TitleOf(v)), "", ""};
-  if (auto* i = dynamic_cast<InfoBox*>(v)) d.text = Utf8(i->Text);
-  else if (auto* q = dynamic_cast<YesNoDialog*>(v)) d.text = Utf8(q->Text);
-  else if (auto* p = dynamic_cast<InputDialog*>(v)) d.text = Utf8(p->Text);
+  if (auto* i = dynamic_cast<InfoBox*>(v))
+    d.text = Utf8(i->Text);
+  else if (auto* q = dynamic_cast<YesNoDialog*>(v))
+    d.text = Utf8(q->Text);
+  else if (auto* p = dynamic_cast<InputDialog*>(v))
+    d.text = Utf8(p->Text);
   else if (auto* b = dynamic_cast<PictureBubbleBox*>(v)) {
     d.text = Utf8(Joined(b->Lines));
     d.picture = Utf8(std::filesystem::path(b->PictureFile).filename().string());
@@ -116,7 +122,9 @@ std::vector<Dialog> OpenNow() {
 
 // --- the outcome file between the run's process and the test ---
 
-void PutU32(std::ostream& o, uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); }
+void PutU32(std::ostream& o, uint32_t v) {
+  o.write(reinterpret_cast<const char*>(&v), 4);
+}
 void PutStr(std::ostream& o, const std::string& s) {
   PutU32(o, uint32_t(s.size()));
   o.write(s.data(), std::streamsize(s.size()));
@@ -200,8 +208,8 @@ class PupilBackend : public platform::HeadlessBackend {
         case Pupil::Step::AwaitText:
           if (!Satisfied(*step)) {
             if (++waited_ < kAwaitPolls) return;
-            rec_.awaitFailed = (step->kind == Pupil::Step::AwaitDialog ? "dialog: " : "text: ") +
-                               step->text;
+            rec_.awaitFailed =
+                (step->kind == Pupil::Step::AwaitDialog ? "dialog: " : "text: ") + step->text;
             next_ = pupil_.steps.size();
             return;
           }
@@ -346,7 +354,9 @@ Pupil& Pupil::Then(Act act) {
   return *this;
 }
 
-std::vector<Dialog> Pupil::OpenDialogs() const { return OpenNow(); }
+std::vector<Dialog> Pupil::OpenDialogs() const {
+  return OpenNow();
+}
 
 std::vector<std::string> Pupil::TextsDrawn() const {
   std::vector<std::string> out;
@@ -381,7 +391,9 @@ std::vector<uint8_t> Outcome::File(const std::string& name) const {
   return ReadBytes(folder / name);
 }
 
-bool Outcome::HasFile(const std::string& name) const { return fs::exists(folder / name); }
+bool Outcome::HasFile(const std::string& name) const {
+  return fs::exists(folder / name);
+}
 
 std::vector<std::string> Outcome::Files() const {
   std::vector<std::string> names;

@@ -40,7 +40,7 @@ struct Dialog {
 // The pupil: acts played in order, each once the previous ones were taken by the program.
 class Pupil {
  public:
-  Pupil& Key(const std::string& name);  // "Enter", "Esc", "Alt-Q", "F1", "PgDn", "a" ...
+  Pupil& Key(const std::string& name);   // "Enter", "Esc", "Alt-Q", "F1", "PgDn", "a" ...
   Pupil& KeyWord(uint16_t word);         // a BIOS key word
   Pupil& Type(const std::string& utf8);  // characters typed one by one
   Pupil& Click(int x, int y, bool right = false);
@@ -72,17 +72,17 @@ struct TextSeen {
 
 struct Outcome {
   int exitCode = -1;
-  bool stalled = false;  // the acts ran out while the program still waited (Alt-X was sent)
+  bool stalled = false;     // the acts ran out while the program still waited (Alt-X was sent)
   std::string awaitFailed;  // an AwaitDialog or AwaitText that never came, or ""
   std::string output;       // standard output, UTF-8
   std::vector<TextSeen> texts;
-  std::vector<Dialog> dialogs;  // every window that opened, in order
+  std::vector<Dialog> dialogs;   // every window that opened, in order
   std::filesystem::path folder;  // the current directory of the run (kept until destroyed)
 
   std::vector<std::string> Titles() const;
-  bool Saw(const std::string& utf8) const;          // a drawn text containing it
+  bool Saw(const std::string& utf8) const;  // a drawn text containing it
   bool SawDialog(const std::string& title) const;
-  bool SawMessage(const std::string& utf8) const;   // a dialog text containing it
+  bool SawMessage(const std::string& utf8) const;            // a dialog text containing it
   std::vector<uint8_t> File(const std::string& name) const;  // bytes, empty when missing
   bool HasFile(const std::string& name) const;
   std::vector<std::string> Files() const;  // names in the folder
@@ -102,7 +102,7 @@ struct Launch {
   int edition = 1;
   uint32_t seed = 1;
   bool forceEga = false;
-  bool display = true;  // false: graphics cannot start (the start-up error path)
+  bool display = true;           // false: graphics cannot start (the start-up error path)
   std::filesystem::path folder;  // reuse a folder (a second run of the same pupil); else new
 };
 

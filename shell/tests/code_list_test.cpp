@@ -10,7 +10,8 @@ TEST(CodeListWindow, SixRowsOrTenAndTheSecondEditionWidth) {
   struct Case {
     int codes, edition, width, listHeight, buttons;
   } cases[] = {
-      {1, 1, 72, 72, 0}, {6, 1, 72, 72, 0}, {7, 1, 72, 120, 0}, {7, 2, 92, 120, 2}, {3, 2, 92, 72, 2},
+      {1, 1, 72, 72, 0},  {6, 1, 72, 72, 0}, {7, 1, 72, 120, 0},
+      {7, 2, 92, 120, 2}, {3, 2, 92, 72, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.codes << " codes, edition " << c.edition);

@@ -1,10 +1,10 @@
 // Whole runs of a tiny exercise program: pupil codes, registration, recording and quitting.
 #include <gtest/gtest.h>
+#include <utime.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <utime.h>
-#include <ctime>
 
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
@@ -12,8 +12,8 @@
 #include "tests/program_harness.h"
 
 namespace fs = std::filesystem;
-using harness::Outcome;
 using harness::Launch;
+using harness::Outcome;
 
 namespace {
 
@@ -78,16 +78,30 @@ TEST(ExerciseRun, MasteryMessagesAndTheBetterScoreKept) {
     std::string message;
     ScoreRecord after;
   } cases[] = {
-      {"first run of 70", {}, "bmb",
+      {"first run of 70",
+       {},
+       "bmb",
        "Exercice toujours en cours d'acquisition,\rtu n'as que 70 %, (il faut 76%)",
        {"SERIE1", "TESTEXO", 1, 70}},
-      {"stored 80, run 60", {{"SERIE1", "TESTEXO", 2, 80}}, "mbb", "tu n'as que 60 %",
+      {"stored 80, run 60",
+       {{"SERIE1", "TESTEXO", 2, 80}},
+       "mbb",
+       "tu n'as que 60 %",
        {"SERIE1", "TESTEXO", 3, 80}},
-      {"stored 60, run 60", {{"SERIE1", "TESTEXO", 1, 60}}, "mbb", "tu n'as que 60 %",
+      {"stored 60, run 60",
+       {{"SERIE1", "TESTEXO", 1, 60}},
+       "mbb",
+       "tu n'as que 60 %",
        {"SERIE1", "TESTEXO", 2, 60}},
-      {"stored 70, run 100", {{"SERIE1", "TESTEXO", 4, 70}}, "bbb", kSuccess100,
+      {"stored 70, run 100",
+       {{"SERIE1", "TESTEXO", 4, 70}},
+       "bbb",
+       kSuccess100,
        {"SERIE1", "TESTEXO", 5, 100}},
-      {"tries stop at 32767", {{"SERIE1", "TESTEXO", 32767, 90}}, "bbb", kSuccess100,
+      {"tries stop at 32767",
+       {{"SERIE1", "TESTEXO", 32767, 90}},
+       "bbb",
+       kSuccess100,
        {"SERIE1", "TESTEXO", 32767, 100}},
   };
   for (const Case& c : cases) {
@@ -105,8 +119,9 @@ TEST(ExerciseRun, OtherResultsOfTheFileStayPut) {
   Launch run = WithZoe({{"CM2", "AIRE", 3, 85}, {"serie1", "TESTEXO", 1, 20}});
   Answer(run.pupil, "bbb");
   Outcome out = harness::RunProgram(App(), run);
-  ExpectResults(out, "ZOE",
-                {{"CM2", "AIRE", 3, 85}, {"serie1", "TESTEXO", 1, 20}, {"SERIE1", "TESTEXO", 1, 100}});
+  ExpectResults(
+      out, "ZOE",
+      {{"CM2", "AIRE", 3, 85}, {"serie1", "TESTEXO", 1, 20}, {"SERIE1", "TESTEXO", 1, 100}});
 }
 
 TEST(ExerciseRun, CodeTypedInTheCodeDialog) {
@@ -420,7 +435,9 @@ TEST(ExerciseRun, SecondEditionHasNoAboutBox) {
 }
 
 TEST(ExerciseRun, DataFileNamesTheSet) {
-  auto withData = [] { return std::make_unique<TestExerciseApp>(std::vector<int16_t>{40, 30, 30}, true); };
+  auto withData = [] {
+    return std::make_unique<TestExerciseApp>(std::vector<int16_t>{40, 30, 30}, true);
+  };
   harness::Launch run = WithZoe();
   run.params = {"cm1", "cm2", "ZOE"};
   Answer(run.pupil, "bbb");
@@ -518,7 +535,8 @@ TEST(ExerciseRun, HelpAndSoundKeys) {
   harness::Launch run = WithZoe();
   run.pupil.AwaitText("Exercice 1").Key("F1").AwaitDialog(" INFO ").Key("Enter");
   run.pupil.Key("Alt-S").Then([](harness::Pupil&) { std::ofstream("sound.txt") << SoundOn; });
-  run.pupil.Key("Alt-S").Then([](harness::Pupil&) { std::ofstream("sound.txt", std::ios::app) << SoundOn; });
+  run.pupil.Key("Alt-S").Then(
+      [](harness::Pupil&) { std::ofstream("sound.txt", std::ios::app) << SoundOn; });
   run.pupil.Key("Alt-X");
   Outcome out = harness::RunProgram(App(), run);
   // No help file beside this program: the help viewer says so.

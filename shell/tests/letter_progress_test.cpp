@@ -1,9 +1,10 @@
+#include "shell/letter_progress.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "platform/graph/framebuffer.h"
-#include "shell/letter_progress.h"
 #include "shell/tests/test_program.h"
 #include "tests/program_harness.h"
 
@@ -41,7 +42,8 @@ TEST(LetterProgress, ArrowStandsUnderTheCurrentLetter) {
         out << int(gfx::Page(0)[(100 + 34) * gfx::Width() + 100 + 20 * n]) << " ";
     });
     run.pupil.Key("Alt-X");
-    if (done > 0) run.pupil.AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
+    if (done > 0)
+      run.pupil.AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
     harness::Outcome out = harness::RunProgram([] { return std::make_unique<LadderApp>(); }, run);
     std::vector<uint8_t> bytes = out.File("pixels.txt");
     std::string pixels(bytes.begin(), bytes.end());

@@ -48,8 +48,7 @@ TEST(ProgramBody, DriverFromTheCommandLine) {
     run.params = c.params;
     run.forceEga = c.forceEga;
     run.pupil.AwaitDialog("CODE").Key("Esc");
-    harness::Outcome out =
-        harness::RunProgram([] { return std::make_unique<DriverApp>(); }, run);
+    harness::Outcome out = harness::RunProgram([] { return std::make_unique<DriverApp>(); }, run);
     std::vector<uint8_t> got = out.File("driver.txt");
     EXPECT_EQ(std::string(got.begin(), got.end()), c.driver) << out.Describe();
   }

@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // What the Free Pascal program make_score_files.pas wrote into both fixtures.
-PupilRecord FixturePupil() { return {"Dupont-Lefèvre"_cp, "Zoé"_cp, "CM2 B"}; }
+PupilRecord FixturePupil() {
+  return {"Dupont-Lefèvre"_cp, "Zoé"_cp, "CM2 B"};
+}
 std::vector<ScoreRecord> FixtureRecords() {
   return {{"CM2", "AIRE", 3, 85},
           {"cm2", "AIRE", 1, 40},
@@ -194,7 +196,7 @@ TEST(ScoreFileRoutines, OnlyRegularFilesOfAWholePupilRecordCount) {
 TEST(ScoreFileRoutines, TornLastRecordIsCoveredByTheNextAppend) {
   ScratchDir dir;
   std::vector<uint8_t> bytes = Fixture("fpc_clean.sco");  // 53 + 4 * 22
-  bytes.resize(bytes.size() - 17);                          // result 4 torn: 5 bytes left
+  bytes.resize(bytes.size() - 17);                        // result 4 torn: 5 bytes left
   ScratchDir::Write("ZOE.sco", bytes);
 
   PupilRecord pupil;
@@ -246,9 +248,9 @@ TEST(ScoreFileRoutines, UpdateReadsAndWritesUnderOneLock) {
 TEST(PupilCodes, PlainDosNamesOnly) {
   for (std::string good : {"ZOE", "a1", "ABCDEFGH", "!#$%&'()", "-@^_`{}~", "7"})
     EXPECT_TRUE(ValidPupilCode(good)) << good;
-  for (const std::string& bad : std::vector<std::string>{"", "../x", "a/b", "..\\x", "a b", "x.y", "ABCDEFGHI", "a:b", "*", "a?",
-                          "/tmp/x", "tab\t", std::string("\x01", 1), std::string("a\0b", 3),
-                          "\x7F", "é"_cp, "Zoé"_cp})
+  for (const std::string& bad : std::vector<std::string>{
+           "", "../x", "a/b", "..\\x", "a b", "x.y", "ABCDEFGHI", "a:b", "*", "a?", "/tmp/x",
+           "tab\t", std::string("\x01", 1), std::string("a\0b", 3), "\x7F", "é"_cp, "Zoé"_cp})
     EXPECT_FALSE(ValidPupilCode(bad)) << bad;
   EXPECT_TRUE(PlainCodeText("ABCDEFGHIJKL"));
   EXPECT_FALSE(PlainCodeText("ZOE/../../x"));

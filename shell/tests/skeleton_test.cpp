@@ -45,14 +45,10 @@ TEST(DataFile, NamedBeforeTheLastParameter) {
     std::vector<std::string> params;
     std::string name;
   } cases[] = {
-      {{"CM2", "ZOE"}, "CM2"},
-      {{"ZOE"}, ""},
-      {{"/VGA", "ZOE"}, ""},
-      {{"CM1", "CM2", "ZOE"}, "CM2"},
-      {{"CM1", "/VGA", "ZOE"}, "CM1"},
-      {{absolute, "ZOE"}, absolute},
-      {{"/nowhere/x.air", "ZOE"}, ""},
-      {{}, ""},
+      {{"CM2", "ZOE"}, "CM2"},         {{"ZOE"}, ""},
+      {{"/VGA", "ZOE"}, ""},           {{"CM1", "CM2", "ZOE"}, "CM2"},
+      {{"CM1", "/VGA", "ZOE"}, "CM1"}, {{absolute, "ZOE"}, absolute},
+      {{"/nowhere/x.air", "ZOE"}, ""}, {{}, ""},
   };
   for (const Case& c : cases) {
     SetParams(c.params);
