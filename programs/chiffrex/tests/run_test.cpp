@@ -29,7 +29,9 @@ Launch WithZoe() {
   Launch run;
   run.params = {"ZOE"};
   run.programName = "chiffrex";
-  run.files["ZOE.sco"] = harness::ScoreFile(kZoe, {});
+  // Made by Free Pascal (fixtures/make_zoe.pas): Zoé's record, no result yet.
+  std::ifstream in(std::string(QUARMELO_FIXTURES) + "/ZOE.sco", std::ios::binary);
+  run.files["ZOE.sco"] = std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
   return run;
 }
 
@@ -156,6 +158,9 @@ void ExpectRecord(const Outcome& out, int16_t tries, int16_t score) {
   PupilRecord pupil;
   std::vector<ScoreRecord> got;
   ASSERT_TRUE(out.Scores("ZOE", pupil, got)) << out.Describe();
+  EXPECT_EQ(pupil.LastName, kZoe.LastName);
+  EXPECT_EQ(pupil.FirstName, kZoe.FirstName);
+  EXPECT_EQ(pupil.SchoolClass, kZoe.SchoolClass);
   ASSERT_EQ(got.size(), 1u) << out.Describe();
   EXPECT_EQ(got[0].ExerciseName, "");
   EXPECT_EQ(got[0].ProgramName, "CHIFFREX");
