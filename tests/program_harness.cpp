@@ -34,7 +34,7 @@ extern "C" int __lsan_do_recoverable_leak_check() __attribute__((weak));
 namespace harness {
 
 struct Pupil::Step {
-  enum Kind { Steps, AwaitDialog, AwaitText, Then } kind;
+  enum Kind { Steps, AwaitDialog, AwaitText, AwaitNewText, Then } kind;
   std::vector<platform::ScriptStep> script;
   std::string text;  // the title or text awaited (UTF-8)
   Act act;
@@ -202,10 +202,12 @@ class PupilBackend : public platform::HeadlessBackend {
       switch (step->kind) {
         case Pupil::Step::Steps:
           ++next_;
+          mark_ = gfx::TextLog().size();
           AddSteps(step->script);
           return;
         case Pupil::Step::AwaitDialog:
         case Pupil::Step::AwaitText:
+        case Pupil::Step::AwaitNewText:
           if (!Satisfied(*step)) {
             if (++waited_ < kAwaitPolls) return;
             rec_.awaitFailed =
@@ -214,6 +216,7 @@ class PupilBackend : public platform::HeadlessBackend {
             return;
           }
           waited_ = 0;
+          mark_ = gfx::TextLog().size();
           ++next_;
           break;
         case Pupil::Step::Then: {
@@ -221,6 +224,7 @@ class PupilBackend : public platform::HeadlessBackend {
           // Acts added inside come next, before the rest.
           Pupil added;
           step->act(added);
+          mark_ = gfx::TextLog().size();
           pupil_.steps.insert(pupil_.steps.begin() + long(next_), added.steps.begin(),
                               added.steps.end());
           break;
@@ -246,7 +250,8 @@ class PupilBackend : public platform::HeadlessBackend {
       return false;
     }
     const auto& log = gfx::TextLog();
-    for (size_t i = 0; i < log.size(); ++i)
+    size_t from = step.kind == Pupil::Step::AwaitNewText ? mark_ : 0;
+    for (size_t i = from; i < log.size(); ++i)
       if (Utf8(log[i].text).find(step.text) != std::string::npos) return true;
     return false;
   }
@@ -255,6 +260,7 @@ class PupilBackend : public platform::HeadlessBackend {
   Recorder& rec_;
   size_t next_ = 0;
   int waited_ = 0;
+  size_t mark_ = 0;  // texts drawn when the last act was taken: AwaitNewText looks after it
   long idle_ = 0;
   int altX_ = 0;
 };
@@ -341,6 +347,14 @@ Pupil& Pupil::AwaitDialog(const std::string& title) {
 Pupil& Pupil::AwaitText(const std::string& utf8) {
   auto s = std::make_shared<Step>();
   s->kind = Step::AwaitText;
+  s->text = utf8;
+  steps.push_back(s);
+  return *this;
+}
+
+Pupil& Pupil::AwaitNewText(const std::string& utf8) {
+  auto s = std::make_shared<Step>();
+  s->kind = Step::AwaitNewText;
   s->text = utf8;
   steps.push_back(s);
   return *this;

@@ -53,6 +53,8 @@ class Pupil {
   Pupil& AwaitDialog(const std::string& title);
   // Holds until this text has been drawn (anywhere, since the run began).
   Pupil& AwaitText(const std::string& utf8);
+  // Holds until this text is drawn again after this point (a message that comes back).
+  Pupil& AwaitNewText(const std::string& utf8);
   // Runs inside the program at this point; it may look at the screen and add further acts,
   // which are played next.
   Pupil& Then(Act act);

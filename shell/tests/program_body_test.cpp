@@ -83,3 +83,17 @@ TEST(Harness, ActsAddedWhileLookingAtTheScreen) {
   EXPECT_TRUE(out.SawMessage("tu n'as que 70 %")) << out.Describe();
   EXPECT_FALSE(out.stalled);
 }
+
+TEST(Harness, AwaitNewTextWaitsForTheNextDrawing) {
+  // "Exercice 1" was drawn already: only a fresh drawing of it would do, and none comes.
+  harness::Launch run;
+  run.params = {"ZOE"};
+  run.files["ZOE.sco"] = harness::ScoreFile({"A", "B", "C"}, {});
+  run.pupil.AwaitText("Exercice 1").AwaitNewText("Exercice 1").Key("Alt-X");
+  harness::Outcome out = harness::RunProgram(App(), run);
+  EXPECT_EQ(out.awaitFailed, "text: Exercice 1");
+  run.pupil = harness::Pupil();
+  run.pupil.AwaitText("Exercice 1").Key("m").AwaitNewText("Exercice").Key("Alt-X");
+  out = harness::RunProgram(App(), run);
+  EXPECT_EQ(out.awaitFailed, "") << out.Describe();
+}
