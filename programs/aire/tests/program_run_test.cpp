@@ -145,6 +145,26 @@ TEST(AireRun, EnterInTheScratchpadComputesAndChecksNothing) {
   EXPECT_TRUE(results.empty());
 }
 
+// Without a set on the command line the picker offers the shipped ones; a double click on the
+// second row of files takes niveau2.
+TEST(AireRun, TheFilePickerChoosesASetWithTheMouse) {
+  Launch run = ZoeWith({"ZOE"});
+  run.pupil.AwaitDialog("FICHIERS").Dump("/tmp/aire-picker.png").Click(200, 216).Click(200, 216);
+  AnswerRight(run.pupil, 1, 1);
+  OnExercise(run.pupil, 2, [](Pupil& p, AreaProblemView&) {
+    p.Key("Alt-Q").AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
+  });
+  Outcome out = harness::RunProgram(Aire(), run);
+  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  PupilRecord pupil;
+  std::vector<ScoreRecord> results;
+  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
+  ASSERT_EQ(results.size(), 1u) << out.Describe();
+  EXPECT_EQ(results[0].ExerciseName, "NIVEAU2");
+  EXPECT_EQ(results[0].Score, 10);
+}
+
 TEST(AireRun, ASetThatCannotServeIsSaidAndNothingStarts) {
   const fs::path dir = fs::temp_directory_path() / ("aire-sets-" + std::to_string(getpid()));
   fs::create_directories(dir);

@@ -1,0 +1,118 @@
+#!/bin/sh
+# aire in a real window under Xvfb: the pupil ZOE double-clicks niveau1 in the file picker,
+# reads the rectangle of the first exercise off the screen, types its area, and quits with
+# the confirmation. ZOE.sco must then hold (NIVEAU1, AIRE, 1 try, 10 points), the program must
+# end with exit code 0, and it must sleep while it waits for the pupil.
+# usage: aire_xvfb.sh AIRE
+set -u
+aire=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+for tool in Xvfb xdotool /usr/bin/convert /usr/bin/import; do
+  command -v $tool >/dev/null 2>&1 || { echo "skipped: $tool missing"; exit 77; }
+done
+
+work=$(mktemp -d)
+xpid=
+apid=
+cleanup() {
+  [ -n "$apid" ] && kill $apid 2>/dev/null
+  [ -n "$xpid" ] && kill $xpid 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  echo "--- program output"; cat "$work/out"
+  echo "--- program errors"; cat "$work/err"
+  exit 1
+}
+
+# ZOE's score file: the pupil record (three length-prefixed fields of 20, 20, 10), no result.
+field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
+{ field Martin 20; field Zoe 20; field CM2 10; } >"$work/ZOE.sco"
+[ "$(wc -c <"$work/ZOE.sco")" -eq 53 ] || fail "score file fixture"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xpid=$!
+i=0
+while [ ! -s "$work/display" ]; do
+  i=$((i + 1)); [ $i -gt 100 ] && { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+  sleep 0.05
+done
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+cpu() { awk '{ print $14 + $15 }' /proc/$apid/stat; }
+shot() { /usr/bin/import -window "$wid" "$work/shot.png" 2>/dev/null; }
+# The bounding box "WxH+X+Y" of the pixels of one colour inside a rectangle of the window.
+box() {
+  shot
+  /usr/bin/convert "$work/shot.png" -crop "$1" +repage -fill black +opaque "$2" -trim \
+    -format '%wx%h' info: 2>/dev/null
+}
+# Waits until some pixel of that colour is in the rectangle.
+await_colour() {
+  i=0
+  while :; do
+    b=$(box "$1" "$2")
+    case $b in ''|1x1) ;; *) return 0 ;; esac
+    i=$((i + 1)); [ $i -gt 100 ] && fail "nothing in $2 at $1"
+    sleep 0.1
+  done
+}
+
+cd "$work"
+QUARMELO_BACKEND=sdl QUARMELO_SCALE=1 QUARMELO_SOUND=off "$aire" ZOE >"$work/out" 2>"$work/err" &
+apid=$!
+i=0
+wid=
+while [ -z "$wid" ]; do
+  i=$((i + 1)); [ $i -gt 100 ] && fail "no window"
+  wid=$(xdotool search --all --pid $apid --onlyvisible --name '' 2>/dev/null | head -n 1)
+  [ -z "$wid" ] && sleep 0.05
+done
+xdotool windowfocus --sync "$wid"
+
+# The picker's title bar (light grey) at the middle of the screen, then niveau1 on its 2nd row.
+await_colour 336x12+152+170 '#AAAAAA'
+xdotool mousemove --window "$wid" 200 203 click --repeat 2 --delay 60 1
+
+# The figure's outline (light blue) in the 256 x 256 figure at (22, 42).
+await_colour 256x256+22+42 '#5555FF'
+sleep 0.5
+before=$(cpu)
+sleep 2
+after=$(cpu)
+[ $((after - before)) -le 4 ] || fail "the waiting exercise used $((after - before)) ticks in 2 s"
+
+# niveau1 holds rectangles: the area is the outline's size in grid units (20 pixels, 3-pixel pen).
+b=$(box 256x256+22+42 '#5555FF')
+w=${b%x*}; h=${b#*x}
+area=$(( (w + 10) / 20 * ((h + 10) / 20) ))
+[ $area -gt 0 ] || fail "no rectangle read ($b)"
+xdotool type --delay 80 "$area"
+sleep 0.3
+xdotool key Return   # Verification
+sleep 0.5
+xdotool key Return   # "C'est la bonne réponse"
+sleep 0.5
+xdotool key alt+q
+sleep 0.5
+xdotool key Return   # OUI, quit
+sleep 0.5
+xdotool key Return   # the mastery message
+
+i=0
+while kill -0 $apid 2>/dev/null; do
+  i=$((i + 1)); [ $i -gt 100 ] && fail "still running after the quit"
+  sleep 0.05
+done
+wait $apid
+rc=$?
+apid=
+[ $rc -eq 0 ] || fail "exit code $rc"
+
+# One result after the pupil record: NIVEAU1, AIRE, tries 1, score 10.
+want=$(printf '\007NIVEAU1\000\004AIRE\000\000\000\000\001\000\012\000' | od -An -tx1)
+got=$(tail -c +54 "$work/ZOE.sco" | od -An -tx1)
+[ "$got" = "$want" ] || fail "ZOE.sco holds $got (area read $area from $b)"
+echo "aire in a window passed (area $area)"
