@@ -10,6 +10,7 @@
 #include "platform/dos/dos.h"
 #include "shell/tests/test_program.h"
 #include "tests/program_harness.h"
+#include "ui/edition.h"
 
 namespace fs = std::filesystem;
 using harness::Launch;
@@ -543,4 +544,23 @@ TEST(ExerciseRun, HelpAndSoundKeys) {
   EXPECT_EQ(out.Titles(), std::vector<std::string>{" INFO "}) << out.Describe();
   std::vector<uint8_t> sound = out.File("sound.txt");
   EXPECT_EQ(std::string(sound.begin(), sound.end()), "01");
+}
+
+TEST(MasteryText, ThresholdIs76InBothEditions) {
+  struct Case {
+    int edition, score;
+    std::string text;
+  } cases[] = {
+      {1, 75, "Exercice toujours en cours d'acquisition,\rtu n'as que 75 %, (il faut 76%)"},
+      {1, 76, "Exercice réussi à 76 %"},
+      {1, 5, "Exercice toujours en cours d'acquisition,\rtu n'as que  5 %, (il faut 76%)"},
+      {2, 75, "ECHEC tu n'as que 75 %"},
+      {2, 7, "ECHEC tu n'as que  7 %"},
+      {2, 100, "Exercice réussi à 100 %"},
+  };
+  for (const Case& c : cases) {
+    SetEdition(c.edition);
+    EXPECT_EQ(cp437::ToUtf8(ExerciseApp::MasteryText(c.score)), c.text);
+  }
+  SetEdition(1);
 }
