@@ -11,6 +11,7 @@
 #include "platform/graph/framebuffer.h"
 #include "programs/chiffrex/chiffrex_app.h"
 #include "programs/chiffrex/digit_places_view.h"
+#include "programs/chiffrex/tests/pupil_answers.h"
 #include "tests/program_harness.h"
 
 using harness::Launch;
@@ -35,10 +36,6 @@ Launch WithZoe() {
   return run;
 }
 
-bool StartsWith(const std::string& s, const std::string& prefix) {
-  return s.compare(0, prefix.size(), prefix) == 0;
-}
-
 // What the pupil reads on the card in front of her, and the answers she works out from it.
 struct CardSeen {
   std::string number;  // as written, " 307.05"
@@ -46,54 +43,21 @@ struct CardSeen {
   std::string answers[5];
 };
 
-int DigitAt(const std::string& number, const std::string& place) {
-  static const std::map<std::string, size_t> where = {{"milliers", 0}, {"centaines", 1},
-                                                      {"dizaines", 2}, {"unités", 3},
-                                                      {"dixièmes", 5}, {"centièmes", 6}};
-  auto it = where.find(place);
-  if (it == where.end() || it->second >= number.size()) return -100;
-  char c = number[it->second];
-  return c == ' ' ? 0 : c - '0';
-}
-
 // The last card drawn, read from the texts on the screen (UTF-8).
 bool ReadCard(const std::vector<std::string>& texts, CardSeen& card) {
-  const std::string intro = "Le nombre que nous étudions est: ";
   size_t at = texts.size();
   for (size_t i = 0; i < texts.size(); ++i)
-    if (StartsWith(texts[i], intro)) at = i;
+    if (pupil::StartsWith(texts[i], pupil::kIntro)) at = i;
   if (at == texts.size()) return false;
-  card.number = texts[at].substr(intro.size());
-  // Each question line: its prefix, and the text that follows the place name.
-  const struct {
-    const char* prefix;
-    const char* suffix;
-  } lines[5] = {{"Quel est le chiffre des ", "?"},
-                {"En multipliant le chiffre des ", ""},
-                {"avec celui des ", " qu'obtiens-tu?"},
-                {"En additionant le chiffre des ", ""},
-                {"avec celui des ", " qu'obtiens-tu?"}};
+  card.number = texts[at].substr(std::string(pupil::kIntro).size());
   size_t next = at + 1;
   for (int q = 0; q < 5; ++q) {
-    for (; next < texts.size() && !StartsWith(texts[next], lines[q].prefix); ++next) {
+    for (; next < texts.size() && pupil::PlaceIn(texts[next], pupil::kLines[q]).empty(); ++next) {
     }
     if (next == texts.size()) return false;
-    std::string rest = texts[next++].substr(std::string(lines[q].prefix).size());
-    card.places[q] = rest.substr(0, rest.size() - std::string(lines[q].suffix).size());
+    card.places[q] = pupil::PlaceIn(texts[next++], pupil::kLines[q]);
   }
-  long hundredths = 0;
-  for (char c : card.number)
-    if (c >= '0' && c <= '9') hundredths = hundredths * 10 + (c - '0');
-  long near = std::lround(double(hundredths) / 5.0) * 5;
-  char approx[32];
-  std::snprintf(approx, sizeof approx, "%ld,%02ld", near / 100, near % 100);
-  card.answers[0] = std::to_string(DigitAt(card.number, card.places[0]));
-  card.answers[1] =
-      std::to_string(DigitAt(card.number, card.places[1]) * DigitAt(card.number, card.places[2]));
-  card.answers[2] =
-      std::to_string(DigitAt(card.number, card.places[3]) + DigitAt(card.number, card.places[4]));
-  card.answers[3] = std::to_string(hundredths / 100);
-  card.answers[4] = approx;
+  pupil::WorkOut(card.number, card.places, card.answers);
   return true;
 }
 
