@@ -294,15 +294,16 @@ void ScratchpadEditor::HandleEvent(InputEvent& event) {
       event.What = 0;
       break;
     case evKeyDown: {
+      // Paging only shows other rows, whichever view has the focus; the keys that edit the
+      // lines act only while the pupil writes in the pad.
+      if (event.KeyCode == kPgUp || event.KeyCode == kPgDn) {
+        ScrollBy(event.KeyCode == kPgUp ? -(Rows - 1) : Rows - 1);
+        event.What = 0;
+        break;
+      }
       if (!InFocusChain()) break;
       ScratchpadLine& edit = *EditLine;
       switch (event.KeyCode) {
-        case kPgUp:
-          ScrollBy(-(Rows - 1));
-          break;
-        case kPgDn:
-          ScrollBy(Rows - 1);
-          break;
         case kDown: {
           int r = edit.LineIndex - TopLine + 2;
           if (r == Rows + 1) {

@@ -197,6 +197,12 @@ TEST_F(Scratchpad, RowsScrollWithTheEditedLineAndTheArrows) {
   Type("PgDn PgDn PgDn");
   EXPECT_EQ(pad->TopLine, 8);
   EXPECT_EQ(PendingEvent.What, 0);
+  // Paging works while another view has the focus; editing keys do not.
+  pad->Unselect();
+  EXPECT_TRUE(Type("PgUp"));
+  EXPECT_EQ(pad->TopLine, 4);
+  EXPECT_FALSE(Type("Enter"));
+  EXPECT_EQ(pad->LineCount(), 8);
 }
 
 TEST_F(Scratchpad, ClicksEditTheRowAndScrollTheColumn) {
