@@ -192,7 +192,7 @@ void DigitPlacesView::HandleEvent(InputEvent& event) {
       break;
     }
     case cmStepChecked: {
-      if (event.Info != this) return;
+      if (event.Info != this) return;  // Alt-S shares the number: only our own counts
       int16_t remaining = ReportAnswer(Points);
       PostCommand(remaining >= 1 ? uint16_t(cmNextProblem) : uint16_t(cmQuit), this);
       break;

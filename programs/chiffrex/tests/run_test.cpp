@@ -169,12 +169,13 @@ TEST(ChiffrexRun, CardsCascadeOverTheMouse) {
     // The left frame (light blue) and a strip of the blue face of every earlier card stay.
     for (int n = 1; n <= 5; ++n) seen += at(CardOrigin(n), 200) + at(CardOrigin(n) + 1, 200);
     seen += at(CardOrigin(1) - 1, 200);  // the cyan background
-    seen += at(465 + 100, 110 + 120);    // the mouse's grey head
+    // The mouse in its own colours: grey head, magenta ear, yellow card.
+    seen += at(465 + 100, 110 + 120) + at(465 + 48, 110 + 72) + at(465 + 50, 110 + 210);
     Note("pixels.txt", seen);
   });
   Outcome out = harness::RunProgram(App(), run);
   EXPECT_EQ(out.awaitFailed, "") << out.Describe();
-  EXPECT_EQ(Text(out.File("pixels.txt")), "9 1 9 1 9 1 9 1 9 1 3 7 ");
+  EXPECT_EQ(Text(out.File("pixels.txt")), "9 1 9 1 9 1 9 1 9 1 3 7 13 14 ");
   // Where each card says its number: beside its own corner.
   for (int n = 1; n <= 5; ++n) {
     bool found = false;
@@ -240,4 +241,20 @@ TEST(ChiffrexRun, WithoutItsPictureTheBackgroundStaysCyan) {
   std::vector<ScoreRecord> got;
   ASSERT_TRUE(out.Scores("ZOE", pupil, got));
   EXPECT_TRUE(got.empty()) << "a run without points records nothing";
+}
+
+TEST(ChiffrexRun, TheSoundKeyLeavesTheCardAlone) {
+  // Alt-S toggles the sound with a command of the same number as the card's own "checked":
+  // only the card's own one may score it.
+  Launch run = WithZoe();
+  run.pupil.AwaitText("Exercice n° 1").Key("Alt-S").Wait(6).Key("Alt-S").Wait(6).Key("Alt-Q");
+  Outcome out = harness::RunProgram(App(), run);
+  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  EXPECT_FALSE(out.stalled) << out.Describe();
+  EXPECT_FALSE(out.Saw("Exercice n° 2")) << out.Describe();
+  EXPECT_FALSE(out.SawDialog("Confirmation"));
+  PupilRecord pupil;
+  std::vector<ScoreRecord> got;
+  ASSERT_TRUE(out.Scores("ZOE", pupil, got));
+  EXPECT_TRUE(got.empty());
 }
