@@ -107,15 +107,32 @@ class ScoreFile {
     return DecodePupilRecord(block);
   }
 
-  // Index of the result with rec's key (0-based), or -1.
-  int Find(const ScoreRecord& rec, uint8_t found[kScoreRecordSize]) {
+  // Calls `each`(index, block) for the whole results from the first on, until it returns
+  // false. Results are read a batch at a time: a long file costs few reads.
+  template <class Each>
+  void Scan(Each each) {
+    constexpr uint32_t kBatch = 128;
+    uint8_t batch[kBatch * kScoreRecordSize];
     uint32_t n = Count();
     Seek(kPupilRecordSize);
-    for (uint32_t i = 0; i < n; ++i) {
-      ReadBlock(found, kScoreRecordSize);
-      if (BlockHasKey(found, rec)) return int(i);
+    for (uint32_t i = 0; i < n;) {
+      uint32_t take = std::min(kBatch, n - i);
+      ReadBlock(batch, take * kScoreRecordSize);
+      for (uint32_t k = 0; k < take; ++k, ++i)
+        if (!each(i, batch + k * kScoreRecordSize)) return;
     }
-    return -1;
+  }
+
+  // Index of the result with rec's key (0-based), or -1.
+  int Find(const ScoreRecord& rec, uint8_t found[kScoreRecordSize]) {
+    int at = -1;
+    Scan([&](uint32_t i, const uint8_t* block) {
+      if (!BlockHasKey(block, rec)) return true;
+      std::memcpy(found, block, kScoreRecordSize);
+      at = int(i);
+      return false;
+    });
+    return at;
   }
 
   // Writes result `index` (Count() appends after the last whole result, over a torn tail).
@@ -286,18 +303,17 @@ int16_t WriteScoreRecord(const std::string& code, const ScoreRecord& rec) {
 }
 
 bool ReadAllScoreRecords(const std::string& code, PupilRecord& pupil,
-                         std::vector<ScoreRecord>& records) {
+                         std::vector<ScoreRecord>& records, uint32_t most) {
   records.clear();
   ScoreFile file;
   if (file.Open(code, true) != 0) return false;
   pupil = file.ReadPupil();
-  uint32_t n = file.Count();
-  records.reserve(n);
-  uint8_t block[kScoreRecordSize];
-  for (uint32_t i = 0; i < n; ++i) {
-    file.ReadBlock(block, kScoreRecordSize);
+  records.reserve(std::min(file.Count(), most));
+  file.Scan([&](uint32_t i, const uint8_t* block) {
+    if (i >= most) return false;
     records.push_back(DecodeScoreRecord(block));
-  }
+    return true;
+  });
   return true;
 }
 

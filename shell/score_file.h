@@ -3,6 +3,7 @@
 // file; none keeps it open between calls. Files are serialised field by field.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -66,9 +67,10 @@ int16_t WriteScoreRecord(const std::string& code, const ScoreRecord& rec);
 int16_t UpdateScoreRecord(const std::string& code, const ScoreRecord& key,
                           const std::function<ScoreRecord(const ScoreRecord& stored)>& choose,
                           ScoreRecord* written = nullptr);
-// Every whole result in file order, with the pupil record. False when the file cannot be opened.
+// The whole results in file order (at most `most` of them), with the pupil record. False when
+// the file cannot be opened.
 bool ReadAllScoreRecords(const std::string& code, PupilRecord& pupil,
-                         std::vector<ScoreRecord>& records);
+                         std::vector<ScoreRecord>& records, uint32_t most = UINT32_MAX);
 
 // The codes of the score files of the current directory (regular files of at least a pupil
 // record whose name is a valid code + ".sco", any case), each as the directory spells it,

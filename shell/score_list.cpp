@@ -9,6 +9,7 @@ namespace {
 
 constexpr uint16_t kNext = 6, kPrevious = 7;
 constexpr uint16_t kEnter = 13, kPgUp = 329, kPgDn = 337;
+constexpr uint32_t kMostResults = 2970;
 
 std::string Fit(std::string s, size_t width) {
   s.resize(width, ' ');
@@ -24,7 +25,8 @@ std::string Right(int value, size_t width) {
 
 ScoreListView::ScoreListView(const std::string& code) : View(8, 24, 320, 120) {
   ReadPupilRecord(code, Pupil);
-  if (!ReadAllScoreRecords(code, Pupil, Records)) ErrorCode = 2;
+  // The list holds as many results as the largest item array of 22-byte records would.
+  if (!ReadAllScoreRecords(code, Pupil, Records, kMostResults)) ErrorCode = 2;
 }
 
 std::string ScoreListView::LineText(int line) const {
