@@ -236,8 +236,8 @@ std::string CartesianPlane::FormatPointAt(int sx, int sy) {
   Real x, y;
   ScreenToWorld(sx, sy, x, y);
   const uint8_t decimals = uint8_t(std::min(TipDecimals(TickStep.Value()), 10));
-  return "(" + FormatFixed(x, decimals).substr(0, 40) + ";" + FormatFixed(y, decimals).substr(0, 40) +
-         ")";
+  return "(" + FormatFixed(x, decimals).substr(0, 40) + ";" +
+         FormatFixed(y, decimals).substr(0, 40) + ")";
 }
 
 void CartesianPlane::DrawCross(Real x, Real y, const std::string& label) {
@@ -318,8 +318,8 @@ void CartesianPlane::HandleEvent(InputEvent& event) {
         std::string text = FormatPointAt(event.X, event.Y);
         int ox, oy;
         ScreenOrigin(ox, oy);
-        auto* tip = new CoordinateTip(MouseLastX - ox, MouseLastY - oy - 12, TextWidth(text), 12,
-                                      text);
+        auto* tip =
+            new CoordinateTip(MouseLastX - ox, MouseLastY - oy - 12, TextWidth(text), 12, text);
         Insert(tip);
         tip->Show();
         event.What = 0;

@@ -100,7 +100,7 @@ class CoordinateTip : public View {
   void SaveUnder();
   void RestoreUnder();
 
-  std::string Text;  // at most 80 characters
+  std::string Text;                 // at most 80 characters
   std::vector<uint8_t> SavedImage;  // empty when nothing is saved
-  int SavedX = 0, SavedY = 0;  // where the saved block came from (screen)
+  int SavedX = 0, SavedY = 0;       // where the saved block came from (screen)
 };

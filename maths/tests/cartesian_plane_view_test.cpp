@@ -63,9 +63,9 @@ TEST_F(Plane, ConversionsNeverFail) {
     double x, y;
     int px, py;
   } cases[] = {
-      {0, 0, 0, 200},          {1, 1, 20, 180},        {1E30, 0, 32766, 200},
-      {-1E30, 0, -32766, 200}, {1E38, 0, 32766, 200},  {0, 1E38, 0, -32766},
-      {0, -1E38, 0, 32766},    {0.025, 0, 1, 200},     {-0.025, 0, -1, 200},
+      {0, 0, 0, 200},          {1, 1, 20, 180},       {1E30, 0, 32766, 200},
+      {-1E30, 0, -32766, 200}, {1E38, 0, 32766, 200}, {0, 1E38, 0, -32766},
+      {0, -1E38, 0, 32766},    {0.025, 0, 1, 200},    {-0.025, 0, -1, 200},
   };
   for (const Case& c : cases) {
     int16_t px, py;
@@ -83,7 +83,7 @@ TEST_F(Plane, DecimalsOfLabelsAndTip) {
   struct Case {
     double step;
     int label, tip;
-  } cases[] = {{1, 0, 1}, {2, 0, 1}, {5, 0, 1}, {10, 0, 1}, {0.1, 1, 2},
+  } cases[] = {{1, 0, 1},   {2, 0, 1},   {5, 0, 1},    {10, 0, 1}, {0.1, 1, 2},
                {0.5, 1, 2}, {0.2, 1, 2}, {0.01, 2, 3}, {100, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(CartesianPlane::LabelDecimals(c.step), c.label) << c.step;
@@ -127,10 +127,10 @@ TEST_F(Plane, LinesByTheirEquation) {
   CartesianPlane* p = Add(0, 0, 200, 200);  // -5 .. 5 both ways, 20 pixels a unit
   p->Show();
   p->BeginPaint();
-  p->DrawLineEquation(0, 1, -3);  // y = 3
-  p->DrawLineEquation(1, 0, 2);   // x = -2
-  p->DrawLineEquation(0, 0, 5);   // no line at all
-  p->DrawLineEquation(1, -1, 0);  // y = x
+  p->DrawLineEquation(0, 1, -3);     // y = 3
+  p->DrawLineEquation(1, 0, 2);      // x = -2
+  p->DrawLineEquation(0, 0, 5);      // no line at all
+  p->DrawLineEquation(1, -1, 0);     // y = x
   p->DrawLineEquation(1, 1E-30, 0);  // nearly vertical, ends far outside
   p->EndPaint();
   for (int x = 0; x < 200; x += 13) EXPECT_EQ(uitest::Pixel(x, 40), ShadeTable[0]) << x;

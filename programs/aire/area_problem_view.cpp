@@ -70,10 +70,11 @@ void AreaProblemView::Draw() {
     x = 320 + k;
     y = 20 * Number + 50 + k;
     SetColor(k > 0 ? Red : LightRed);
-    const PointType arrow[] = {{int16_t(x), int16_t(y)},          {int16_t(x + 10), int16_t(y + 10)},
-                               {int16_t(x + 8), int16_t(y + 2)},  {int16_t(x + 30), int16_t(y + 2)},
-                               {int16_t(x + 30), int16_t(y - 2)}, {int16_t(x + 8), int16_t(y - 2)},
-                               {int16_t(x + 10), int16_t(y - 10)}, {int16_t(x), int16_t(y)}};
+    const PointType arrow[] = {
+        {int16_t(x), int16_t(y)},           {int16_t(x + 10), int16_t(y + 10)},
+        {int16_t(x + 8), int16_t(y + 2)},   {int16_t(x + 30), int16_t(y + 2)},
+        {int16_t(x + 30), int16_t(y - 2)},  {int16_t(x + 8), int16_t(y - 2)},
+        {int16_t(x + 10), int16_t(y - 10)}, {int16_t(x), int16_t(y)}};
     DrawPoly(8, arrow);
   }
   SetFillStyle(SolidFill, LightRed);

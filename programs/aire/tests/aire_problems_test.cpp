@@ -13,9 +13,9 @@ TEST(AireNumbers, CleanedAreasAndAnswers) {
     std::string text;
     double value;
   } cases[] = {
-      {"12,5", 12.5},        {"12.5", 12.5},     {"12 , 5", 12.5},  {"12,5 cm²"_cp, 12.5},
-      {"12,5 cm2", 0},       {" 7 ", 7},         {"cm", 0},         {"", 0},
-      {"1 000,25", 1000.25}, {"12,5\r", 12.5},   {"douze", 0},
+      {"12,5", 12.5},        {"12.5", 12.5},   {"12 , 5", 12.5}, {"12,5 cm²"_cp, 12.5},
+      {"12,5 cm2", 0},       {" 7 ", 7},       {"cm", 0},        {"", 0},
+      {"1 000,25", 1000.25}, {"12,5\r", 12.5}, {"douze", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(NumberOfText(c.text), Real(c.value)) << c.text;
   std::string text = "12 , 5 cm²"_cp;
@@ -28,12 +28,11 @@ TEST(AireNumbers, AnswersWithinAHundredth) {
     const char* answer;
     double area;
     bool right;
-  } cases[] = {{"12,49", 12.5, true}, {"12,48", 12.5, false}, {"12,51", 12.5, true},
+  } cases[] = {{"12,49", 12.5, true},  {"12,48", 12.5, false},   {"12,51", 12.5, true},
                {"12,52", 12.5, false}, {"12,5 cm²", 12.5, true}, {"12,5 cm2", 12.5, false},
                {"30", 30, true},       {"", 30, false}};
   for (const Case& c : cases)
-    EXPECT_EQ(AnswerMatches(NumberOfText(cp437::FromUtf8(c.answer)), c.area), c.right)
-        << c.answer;
+    EXPECT_EQ(AnswerMatches(NumberOfText(cp437::FromUtf8(c.answer)), c.area), c.right) << c.answer;
 }
 
 TEST(AireNumbers, VerticesOfAPolygonLine) {
@@ -72,7 +71,8 @@ TEST(AireNumbers, CtrlRShowsOneDecimal) {
   struct Case {
     double area;
     const char* text;
-  } cases[] = {{7, "la réponse est 7.0"}, {12.5, "la réponse est 12.5"}, {0.25, "la réponse est 0.3"}};
+  } cases[] = {
+      {7, "la réponse est 7.0"}, {12.5, "la réponse est 12.5"}, {0.25, "la réponse est 0.3"}};
   for (const Case& c : cases) {
     p.Area = c.area;
     AreaProblemView view(0, 0, 450, 320, 10, p, 1);
@@ -92,9 +92,9 @@ TEST(AireSets, UnusableFilesAreSaid) {
   std::vector<std::string> short_(good.begin(), good.begin() + 13);
   AreaSet set = ParseAreaSet(short_, "cm2.air");
   EXPECT_TRUE(set.Problems.empty());
-  EXPECT_EQ(set.Error, cp437::FromUtf8(
-                           "Le fichier cm2.air ne contient que 6 problème(s) complet(s) ; il en "
-                           "faut 10."));
+  EXPECT_EQ(set.Error,
+            cp437::FromUtf8("Le fichier cm2.air ne contient que 6 problème(s) complet(s) ; il en "
+                            "faut 10."));
   std::vector<std::string> bad = good;
   bad[6] = "quatre";  // problem 4 has no area
   EXPECT_EQ(ParseAreaSet(bad, "x.air").Error,
@@ -121,8 +121,7 @@ TEST(AireSets, ShippedAreasMatchTheirPolygons) {
       const long twice = TwiceShoelaceArea(p);
       EXPECT_DOUBLE_EQ(p.Area.Value(), std::labs(twice) / 2.0) << name << " problem " << k + 1;
       for (const AreaVertex& v : DrawnVertices(p)) {
-        EXPECT_TRUE(v.X >= 0 && v.X <= 12 && v.Y >= 0 && v.Y <= 12)
-            << name << " problem " << k + 1;
+        EXPECT_TRUE(v.X >= 0 && v.X <= 12 && v.Y >= 0 && v.Y <= 12) << name << " problem " << k + 1;
       }
     }
   }
