@@ -165,6 +165,17 @@ TEST(AireRun, TheFilePickerChoosesASetWithTheMouse) {
   EXPECT_EQ(results[0].Score, 10);
 }
 
+TEST(AireRun, HelpOpensOnItsFirstPage) {
+  Launch run = ZoeWith({"niveau1", "ZOE"});
+  OnExercise(run.pupil, 1, [](Pupil& p, AreaProblemView&) {
+    p.Key("F1").Wait(2).Dump("/tmp/aire-help.png").Key("Esc").Wait(2).Key("Alt-Q");
+  });
+  Outcome out = harness::RunProgram(Aire(), run);
+  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  EXPECT_TRUE(out.Saw("AIRE : calculer l'aire d'une figure")) << out.Describe();
+  EXPECT_TRUE(out.Saw("quadrillage. Chaque petit carré du")) << out.Describe();
+}
+
 TEST(AireRun, ASetThatCannotServeIsSaidAndNothingStarts) {
   const fs::path dir = fs::temp_directory_path() / ("aire-sets-" + std::to_string(getpid()));
   fs::create_directories(dir);
