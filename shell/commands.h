@@ -10,8 +10,10 @@ enum : uint16_t {
   cmAskCode = 61,       // the "CODE" dialog is wanted
   cmAnswerScored = 62,  // an exercise reports its points (passed directly, not posted)
   cmNextExercise = 63,  // the program shows its next exercise
-  cmListCodes = 64,     // " Lister " in the "CODE" dialog
+  cmToggleSound = 64,
   cmShowScore = 65,
   cmScores = 66,  // the "SCORES" list (Alt-I)
-  cmToggleSound = 68,
+  // " Lister " in the "CODE" dialog, handled there alone: the programs' own views may use 68
+  // for their own commands, which the application then passes over.
+  cmListCodes = 68,
 };

@@ -564,3 +564,19 @@ TEST(MasteryText, ThresholdIs76InBothEditions) {
   }
   SetEdition(1);
 }
+
+TEST(ExerciseRun, ProgramCommandSixtyEightLeavesTheShellAlone) {
+  // Programs' views post 68 for their own use (a checked step) to the application.
+  harness::Launch run = WithZoe();
+  run.pupil.AwaitText("Exercice 1").Then([](harness::Pupil&) {
+    PostCommand(68, nullptr);
+    std::ofstream("sound.txt") << SoundOn;
+  });
+  run.pupil.Wait(2).Then(
+      [](harness::Pupil&) { std::ofstream("sound.txt", std::ios::app) << SoundOn; });
+  run.pupil.Key("Alt-X");
+  Outcome out = harness::RunProgram(App(), run);
+  std::vector<uint8_t> sound = out.File("sound.txt");
+  EXPECT_EQ(std::string(sound.begin(), sound.end()), "11") << out.Describe();
+  EXPECT_TRUE(out.dialogs.empty()) << out.Describe();
+}
