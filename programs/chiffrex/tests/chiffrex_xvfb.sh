@@ -43,7 +43,9 @@ DISPLAY=:$(cat "$work/display")
 export DISPLAY
 command -v setxkbmap >/dev/null 2>&1 && setxkbmap fr 2>/dev/null
 
-LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0"
+# Under the sanitizers: what SDL's D-Bus library keeps to the end is not ours.
+supp=$(cd "$(dirname "$0")/../../../platform/tests" && pwd)/lsan_sdl.supp
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp"
 export LSAN_OPTIONS
 
 start() {
