@@ -1,4 +1,4 @@
-// A simulated XMS driver in memory, answering the calls of the XMS specification.
+// A simulated XMS driver in memory, answering the calls of the published XMS driver interface.
 #pragma once
 
 #include <cstdint>
