@@ -192,7 +192,8 @@ void DigitPlacesView::HandleEvent(InputEvent& event) {
       break;
     }
     case cmStepChecked: {
-      if (event.Info != this) return;  // Alt-S shares the number: only our own counts
+      // The shell has commands of this number too (its code list): only our own scores us.
+      if (event.Info != this) return;
       int16_t remaining = ReportAnswer(Points);
       PostCommand(remaining >= 1 ? uint16_t(cmNextProblem) : uint16_t(cmQuit), this);
       break;

@@ -244,8 +244,7 @@ TEST(ChiffrexRun, WithoutItsPictureTheBackgroundStaysCyan) {
 }
 
 TEST(ChiffrexRun, TheSoundKeyLeavesTheCardAlone) {
-  // Alt-S toggles the sound with a command of the same number as the card's own "checked":
-  // only the card's own one may score it.
+  // The shell's keys post commands while a card is open; none of them may score it.
   Launch run = WithZoe();
   run.pupil.AwaitText("Exercice n° 1").Key("Alt-S").Wait(6).Key("Alt-S").Wait(6).Key("Alt-Q");
   Outcome out = harness::RunProgram(App(), run);
