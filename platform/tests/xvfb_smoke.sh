@@ -25,8 +25,9 @@ fail() {
   exit 1
 }
 
-# A free display number, chosen by Xvfb itself.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# A free display number, chosen by Xvfb itself. No reset when the last client leaves: a reset
+# would bring back the server's default keyboard the moment setxkbmap disconnects.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xpid=$!
 i=0
 while [ ! -s "$work/display" ]; do
@@ -38,7 +39,11 @@ export DISPLAY
 # A French keyboard, as the pupils have: é and @ (AltGr) on keys of their own, so xdotool
 # never has to remap a key for them (a remap can race with the program reading the map).
 layout=us
-if command -v setxkbmap >/dev/null 2>&1 && setxkbmap fr 2>/dev/null; then layout=fr; fi
+if command -v setxkbmap >/dev/null 2>&1 && setxkbmap fr 2>/dev/null; then
+  # setxkbmap says yes even when the server later drops the map: check that it holds.
+  setxkbmap -query | grep -qx 'layout: *fr' || fail "the French keyboard did not hold: $(setxkbmap -query | tr '\n' ' ')"
+  layout=fr
+fi
 
 # Waits until the program's output has a line, for at most 5 s.
 expect() {
@@ -96,11 +101,16 @@ if [ $layout = fr ]; then
   xdotool type "@"
   expect "key 64"
   grep -qx "key 113" "$work/out" && fail "Alt-Q also typed a q"
+  # Alt + the key that types é is Alt-2, as on the pupils' machines; its echo, é, is swallowed
+  # (checked once the program has ended).
+  xdotool key alt+eacute
+  expect "key 377"
 fi
 
 "$closer" "$wid" 2>"$work/closer" || fail "could not ask the window to close: $(cat "$work/closer")"
 expect "key 301"
 expect bye
+[ "$(grep -cx "key 130" "$work/out")" = 1 ] || fail "é typed $(grep -cx "key 130" "$work/out") times, not once"
 i=0
 while kill -0 $spid 2>/dev/null; do
   i=$((i + 1)); [ $i -gt 100 ] && fail "still running after the close"

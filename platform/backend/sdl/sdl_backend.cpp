@@ -138,7 +138,7 @@ uint8_t CtrlNav(uint8_t s) {
 
 void KeyTranslator::Key(const SDL_KeyboardEvent& e, std::vector<uint16_t>& out) {
   if (e.type != SDL_KEYDOWN) return;
-  swallow_ = 0;
+  swallow_ = false;
   SDL_Keycode sym = e.keysym.sym;
   Uint16 mod = e.keysym.mod;
   bool altGr = mod & (KMOD_RALT | KMOD_MODE);
@@ -178,11 +178,11 @@ void KeyTranslator::Key(const SDL_KeyboardEvent& e, std::vector<uint16_t>& out) 
   if (sym >= 'a' && sym <= 'z' && (alt || ctrl)) {
     // By the letter the key types on the pupil's layout (SDL's key code follows the layout).
     uint8_t scan = bios::LetterScan(char(sym));
-    swallow_ = char(sym);
+    swallow_ = true;
     return alt ? push(scan, 0) : push(scan, uint8_t(sym - 'a' + 1));
   }
   if (sym >= '0' && sym <= '9' && alt) {
-    swallow_ = char(sym);
+    swallow_ = true;
     return push(uint8_t(sym == '0' ? bios::scan::Alt1 + 9 : bios::scan::Alt1 + sym - '1'), 0);
   }
 }
@@ -198,9 +198,10 @@ void KeyTranslator::Text(const char* utf8, std::vector<uint16_t>& out) {
     }
     p += n;
     if (swallow_) {
-      char s = swallow_;
-      swallow_ = 0;
-      if (u < 128 && std::tolower(int(u)) == s) continue;
+      // X11's echo of Alt or Ctrl + key is what that key types, which need not be the key
+      // code: on a French keyboard the key SDL calls 2 types é. Any keydown disarms this.
+      swallow_ = false;
+      continue;
     }
     if (u < 32 || u == 127) continue;
     int c = cp437::FromUnicode(u);
@@ -238,6 +239,10 @@ bool SdlBackend::OpenDisplay(int width, int height) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // SDL drops a click that comes within a few milliseconds of the window getting the focus
+  // (measured when SDL reads the events, so a busy program loses more): the pupil's first
+  // click into the window must count like any other.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "quarmelo: pas d'affichage (%s)\n", SDL_GetError());
     return false;
