@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <sstream>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include "foundation/collections.h"
 #include "platform/backend/backend.h"
@@ -147,18 +149,19 @@ struct Recorder {
   bool stalled = false;
   std::string awaitFailed;
   std::vector<Dialog> dialogs;
-  std::vector<std::pair<View*, std::string>> open;  // windows seen at the last poll
+  // What the test's own checks reported inside the run (in the acts of Then).
+  testing::TestPartResultArray checks;
 
-  void Watch() {
+  // A window counts when it joins the application's tree (with the windows inside it), not when
+  // a later poll finds it: one that takes another's place at once may even reuse its address.
+  void Inserted(View* v) {
+    const View* root = v;
+    while (root->Owner) root = root->Owner;
+    if (!TheApplication || root != TheApplication) return;
     std::vector<View*> ws;
-    CollectWindows(TheApplication, ws);
-    std::vector<std::pair<View*, std::string>> now;
-    for (View* w : ws) {
-      now.push_back({w, TitleOf(w)});
-      if (std::find(open.begin(), open.end(), now.back()) == open.end())
-        dialogs.push_back(Describe(w));
-    }
-    open = now;
+    if (dynamic_cast<Window*>(v) || dynamic_cast<PictureBubbleBox*>(v)) ws.push_back(v);
+    CollectWindows(v, ws);
+    for (View* w : ws) dialogs.push_back(Describe(w));
   }
 
   void Write(int exitCode) {
@@ -172,6 +175,14 @@ struct Recorder {
       PutStr(o, d.title);
       PutStr(o, d.text);
       PutStr(o, d.picture);
+    }
+    PutU32(o, uint32_t(checks.size()));
+    for (int i = 0; i < checks.size(); ++i) {
+      const testing::TestPartResult& r = checks.GetTestPartResult(i);
+      PutU32(o, uint32_t(r.type()));
+      PutStr(o, r.file_name() ? r.file_name() : "");
+      PutU32(o, uint32_t(r.line_number()));
+      PutStr(o, r.message());
     }
     const auto& log = gfx::TextLog();
     PutU32(o, uint32_t(log.size()));
@@ -187,10 +198,7 @@ class PupilBackend : public platform::HeadlessBackend {
   PupilBackend(Pupil& pupil, Recorder& rec) : pupil_(pupil), rec_(rec) { SetGuard(false); }
 
   void Poll(int waitMs) override {
-    if (waitMs >= 0) {
-      rec_.Watch();
-      Advance();
-    }
+    if (waitMs >= 0) Advance();
     HeadlessBackend::Poll(waitMs);
   }
 
@@ -264,6 +272,8 @@ class PupilBackend : public platform::HeadlessBackend {
   long idle_ = 0;
   int altX_ = 0;
 };
+
+Recorder* recording = nullptr;  // the run's, in its process
 
 std::vector<uint8_t> ReadBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -489,6 +499,12 @@ Outcome RunProgram(const ApplicationFactory& make, const Launch& run) {
     SetFixedSeed(run.seed);
     Recorder rec;
     rec.outcomeFile = outcomeFile;
+    // The checks of the acts go to the outcome, which the test reports as its own. The run has
+    // one thread, whose reporter may be the test's own (EXPECT_NONFATAL_FAILURE's).
+    testing::ScopedFakeTestPartResultReporter catcher(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &rec.checks);
+    recording = &rec;
+    ViewInserted = [](View* v) { recording->Inserted(v); };
     Pupil pupil = run.pupil;
     auto backend = std::make_unique<PupilBackend>(pupil, rec);
     backend->SetDisplayAvailable(run.display);
@@ -518,6 +534,18 @@ Outcome RunProgram(const ApplicationFactory& make, const Launch& run) {
       d.text = GetStr(in);
       d.picture = GetStr(in);
       out.dialogs.push_back(d);
+    }
+    n = GetU32(in);
+    for (uint32_t i = 0; i < n && in; ++i) {
+      auto type = testing::TestPartResult::Type(GetU32(in));
+      std::string file = GetStr(in);
+      int line = int(GetU32(in));
+      std::string message = GetStr(in);
+      if (type != testing::TestPartResult::kNonFatalFailure &&
+          type != testing::TestPartResult::kFatalFailure && type != testing::TestPartResult::kSkip)
+        continue;
+      GTEST_MESSAGE_AT_(file.empty() ? nullptr : file.c_str(), line,
+                        ("in the run: " + message).c_str(), type);
     }
     n = GetU32(in);
     for (uint32_t i = 0; i < n && in; ++i) {

@@ -56,7 +56,10 @@ class Pupil {
   // Holds until this text is drawn again after this point (a message that comes back).
   Pupil& AwaitNewText(const std::string& utf8);
   // Runs inside the program at this point; it may look at the screen and add further acts,
-  // which are played next.
+  // which are played next. The act runs in the run's own process, on copies: what it writes to
+  // variables of the test stays there (hand a finding back through a file in the run's folder).
+  // Its EXPECTs and ASSERTs do reach the test, reported when RunProgram returns ("in the run: "
+  // before the message); an ASSERT leaves the act only, never the test.
   Pupil& Then(Act act);
 
   // What the pupil can see while acting (inside Then).
@@ -78,7 +81,7 @@ struct Outcome {
   std::string awaitFailed;  // an AwaitDialog or AwaitText that never came, or ""
   std::string output;       // standard output, UTF-8
   std::vector<TextSeen> texts;
-  std::vector<Dialog> dialogs;   // every window that opened, in order
+  std::vector<Dialog> dialogs;   // every window that opened, in order (as it joined the screen)
   std::filesystem::path folder;  // the current directory of the run (kept until destroyed)
 
   std::vector<std::string> Titles() const;

@@ -8,6 +8,7 @@
 
 Application* TheApplication = nullptr;
 View* HoverView = nullptr;
+void (*ViewInserted)(View* view) = nullptr;
 
 namespace {
 
@@ -63,6 +64,8 @@ void View::Insert(View* view) {
     First = view;
     view->Prev = nullptr;
   }
+  if (ViewInserted)
+    for (View* v = view; v; v = v->Next) ViewInserted(v);
 }
 
 void View::GetOrigin(int x, int y, int& ox, int& oy) const {

@@ -73,6 +73,10 @@ class View {
 // The running application and the view under the pointer (nullptr when none).
 extern Application* TheApplication;
 extern View* HoverView;
+// Told of each view Insert has just linked into an owner (every view of a chain, in order);
+// nullptr by default. The whole-program test harness records every window that opens through
+// it, however soon another takes its place.
+extern void (*ViewInserted)(View* view);
 
 // Puts a command event (What evCommand, Info = the sender) as the one pending event, replacing
 // whatever was pending.

@@ -77,7 +77,14 @@ TEST(AireRun, TenRightAnswersRecordAHundred) {
   EXPECT_FALSE(out.stalled) << out.Describe();
   EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
   EXPECT_TRUE(out.SawMessage("C'est la bonne réponse")) << out.Describe();
-  // The mastery box follows the last answer's box at once: its text tells it was shown.
+  // The mastery box follows the last answer's box at once, and is drawn.
+  ASSERT_GE(out.dialogs.size(), 2u) << out.Describe();
+  const harness::Dialog& last = out.dialogs.back();
+  const harness::Dialog& before = out.dialogs[out.dialogs.size() - 2];
+  EXPECT_EQ(before.title, " INFO ");
+  EXPECT_NE(before.text.find("C'est la bonne réponse"), std::string::npos) << out.Describe();
+  EXPECT_EQ(last.title, " INFO ");
+  EXPECT_EQ(last.text, "Exercice réussi à 100 %") << out.Describe();
   EXPECT_TRUE(out.Saw("Exercice réussi à 100 %")) << out.Describe();
   EXPECT_FALSE(out.SawDialog("Confirmation"));
   EXPECT_TRUE(out.Saw("Calcule l'aire de la figure bleue"));
@@ -118,6 +125,9 @@ TEST(AireRun, PointsFallWithEachWrongAnswerAndTheFifthEndsTheExercise) {
   EXPECT_TRUE(out.Saw("Ce n'est pas la réponse attendue"));
   EXPECT_TRUE(out.Saw("Trop d'erreurs, passons à un autre exercice")) << out.Describe();
   EXPECT_TRUE(out.Saw("tu n'as que 20 %")) << out.Describe();
+  EXPECT_TRUE(out.SawMessage("Ce n'est pas la réponse attendue")) << out.Describe();
+  EXPECT_TRUE(out.SawMessage("Trop d'erreurs, passons à un autre exercice")) << out.Describe();
+  EXPECT_TRUE(out.SawMessage("tu n'as que 20 %")) << out.Describe();
   PupilRecord pupil;
   std::vector<ScoreRecord> results;
   ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
