@@ -16,7 +16,7 @@ struct Outcome {
 // Runs the smoke program in the headless backend with a script file, as CI runs whole programs.
 Outcome RunSmoke(const std::string& script, const std::string& dir) {
   std::string cmd = "cd '" + dir + "' && QUARMELO_BACKEND=headless QUARMELO_SCRIPT='" + script +
-                    "' '" QUARMELO_BIN_DIR "/smoke' 2>&1";
+                    "' '" QUARMELO_SMOKE "' 2>&1";
   Outcome r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -30,7 +30,7 @@ Outcome RunSmoke(const std::string& script, const std::string& dir) {
 class HeadlessProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (access(QUARMELO_BIN_DIR "/smoke", X_OK) != 0) GTEST_SKIP() << "smoke program not built";
+    if (access(QUARMELO_SMOKE, X_OK) != 0) GTEST_SKIP() << "smoke program not built";
   }
 };
 

@@ -1,6 +1,6 @@
 // The platform's smoke program: a window, the pointer, clicks and keys reported on standard
-// output, Alt-X (also the window's close button) to quit. Used by the window test and by the
-// idle measurement.
+// output, Alt-X (also the window's close button) to quit. Used by the headless program test
+// and the window test.
 #include <cstdio>
 #include <string>
 
