@@ -5,48 +5,21 @@
 # end with exit code 0, and it must sleep while it waits for the pupil.
 # usage: aire_xvfb.sh AIRE
 set -u
-aire=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-for tool in Xvfb xdotool /usr/bin/convert /usr/bin/import; do
-  command -v $tool >/dev/null 2>&1 || { echo "skipped: $tool missing"; exit 77; }
-done
-
-work=$(mktemp -d)
-xpid=
-apid=
-cleanup() {
-  [ -n "$apid" ] && kill $apid 2>/dev/null
-  [ -n "$xpid" ] && kill $xpid 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- program output"; cat "$work/out"
-  echo "--- program errors"; cat "$work/err"
-  exit 1
-}
+root=$(cd "$(dirname "$0")/../../.." && pwd)
+. "$root/tests/xvfb/lib.sh"
+aire=$1
+xvfb_require convert import
+xvfb_start
 
 # ZOE's score file: the pupil record (three length-prefixed fields of 20, 20, 10), no result.
 field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
 { field Martin 20; field Zoe 20; field CM2 10; } >"$work/ZOE.sco"
 [ "$(wc -c <"$work/ZOE.sco")" -eq 53 ] || fail "score file fixture"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xpid=$!
-i=0
-while [ ! -s "$work/display" ]; do
-  i=$((i + 1)); [ $i -gt 100 ] && { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-  sleep 0.05
-done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-
-cpu() { awk '{ print $14 + $15 }' /proc/$apid/stat; }
-shot() { /usr/bin/import -window "$wid" "$work/shot.png" 2>/dev/null; }
 # The bounding box "WxH+X+Y" of the pixels of one colour inside a rectangle of the window.
 box() {
   shot
-  /usr/bin/convert "$work/shot.png" -crop "$1" +repage -fill black +opaque "$2" -trim \
+  convert "$work/shot.png" -crop "$1" +repage -fill black +opaque "$2" -trim \
     -format '%wx%h' info: 2>/dev/null
 }
 # Waits until some pixel of that colour is in the rectangle.
@@ -60,17 +33,8 @@ await_colour() {
   done
 }
 
-cd "$work"
-QUARMELO_BACKEND=sdl QUARMELO_SCALE=1 QUARMELO_SOUND=off "$aire" ZOE >"$work/out" 2>"$work/err" &
-apid=$!
-i=0
-wid=
-while [ -z "$wid" ]; do
-  i=$((i + 1)); [ $i -gt 100 ] && fail "no window"
-  wid=$(xdotool search --all --pid $apid --onlyvisible --name '' 2>/dev/null | head -n 1)
-  [ -z "$wid" ] && sleep 0.05
-done
-xdotool windowfocus --sync "$wid"
+xvfb_launch "$aire" ZOE
+xvfb_window 100
 
 # The picker's title bar (light grey) at the middle of the screen, then niveau1 on its 2nd row.
 await_colour 336x12+152+170 '#AAAAAA'
@@ -100,16 +64,7 @@ sleep 0.5
 xdotool key Return   # OUI, quit
 sleep 0.5
 xdotool key Return   # the mastery message
-
-i=0
-while kill -0 $apid 2>/dev/null; do
-  i=$((i + 1)); [ $i -gt 100 ] && fail "still running after the quit"
-  sleep 0.05
-done
-wait $apid
-rc=$?
-apid=
-[ $rc -eq 0 ] || fail "exit code $rc"
+xvfb_finish
 
 # One result after the pupil record: NIVEAU1, AIRE, tries 1, score 10.
 want=$(printf '\007NIVEAU1\000\004AIRE\000\000\000\000\001\000\012\000' | od -An -tx1)

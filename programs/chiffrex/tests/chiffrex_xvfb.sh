@@ -5,79 +5,25 @@
 # at the "CODE" dialog, must sleep, and its close button ends it.
 # usage: chiffrex_xvfb.sh CHIFFREX CARD_READER X_CLOSE_WINDOW ZOE.sco
 set -u
-absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
-prog=$(absolute "$1")
+root=$(cd "$(dirname "$0")/../../.." && pwd)
+. "$root/tests/xvfb/lib.sh"
+prog=$1
 reader=$2
-closer=$3
+xvfb_closer=$3
 zoe=$4
-for tool in Xvfb xdotool import; do
-  command -v $tool >/dev/null 2>&1 || { echo "skipped: $tool missing"; exit 77; }
-done
-
-work=$(mktemp -d)
-xpid=
-cpid=
-cleanup() {
-  [ -n "$cpid" ] && kill $cpid 2>/dev/null
-  [ -n "$xpid" ] && kill $xpid 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- program output"; cat "$work/out"
-  echo "--- program errors"; cat "$work/err"
-  [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/chiffrex_xvfb_fail.png" &&
-    echo "--- last screen: ${TMPDIR:-/tmp}/chiffrex_xvfb_fail.png"
-  exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xpid=$!
-i=0
-while [ ! -s "$work/display" ]; do
-  i=$((i + 1)); [ $i -gt 100 ] && { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-  sleep 0.05
-done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-command -v setxkbmap >/dev/null 2>&1 && setxkbmap fr 2>/dev/null
-
-# Under the sanitizers: what SDL's D-Bus library keeps to the end is not ours.
-supp=$(cd "$(dirname "$0")/../../../platform/tests" && pwd)/lsan_sdl.supp
-LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp"
-export LSAN_OPTIONS
+xvfb_require import
+xvfb_start
 
 start() {
-  (cd "$work/pupil" && QUARMELO_BACKEND=sdl QUARMELO_SCALE=1 QUARMELO_SOUND=off \
-    exec "$prog" "$@" >"$work/out" 2>"$work/err") &
-  cpid=$!
-  i=0
-  wid=
-  while [ -z "$wid" ]; do
-    i=$((i + 1)); [ $i -gt 200 ] && fail "no window"
-    kill -0 $cpid 2>/dev/null || fail "the program ended"
-    wid=$(xdotool search --all --pid $cpid --onlyvisible --name '' 2>/dev/null | head -n 1)
-    [ -z "$wid" ] && sleep 0.05
-  done
-  xdotool windowfocus --sync "$wid"
+  xvfb_launch "$prog" "$@"
+  xvfb_window 200
 }
-finish() {
-  i=0
-  while kill -0 $cpid 2>/dev/null; do
-    i=$((i + 1)); [ $i -gt 200 ] && fail "still running after the quit"
-    sleep 0.05
-  done
-  wait $cpid
-  rc=$?
-  cpid=
-  [ $rc -eq 0 ] || fail "exit code $rc"
-}
-shot() { import -window "$wid" "$work/shot.png" 2>/dev/null; }
+finish() { xvfb_finish 200; }
 # A click in the window, then a pause longer than a double click (5 ticks of 55 ms).
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.35; }
 
 mkdir "$work/pupil"
+xvfb_dir=$work/pupil
 cp "$zoe" "$work/pupil/ZOE.sco"
 start ZOE
 fields="77 125 173 205 253"
@@ -118,13 +64,12 @@ want=" 08 43 48 49 46 46 52 45 58 01 00 64 00 "
 # Without a code: the "CODE" dialog waits, and the waiting program sleeps.
 start
 sleep 1
-cpu() { awk '{ print $14 + $15 }' /proc/$cpid/stat; }
 before=$(cpu)
 sleep 3
 after=$(cpu)
 # 3 s are 300 ticks of 10 ms: under 1 % of a core is under 3 of them.
 [ $((after - before)) -lt 3 ] || fail "the CODE dialog used $((after - before)) ticks in 3 s"
-"$closer" "$wid" || fail "could not ask the window to close"
+xvfb_close
 finish
 [ -z "$(ls "$work/pupil" | grep -v '^ZOE.sco$')" ] || fail "files left: $(ls "$work/pupil")"
 echo "window test passed"
