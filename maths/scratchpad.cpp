@@ -53,23 +53,7 @@ void ScratchpadLine::DrawTextFrom(int pos) {
 }
 
 void ScratchpadLine::ToggleCaret() {
-  if (!Visible) return;
-  BeginPaint();
-  SetWriteMode(XORPut);
-  SetColor(ShadeTable[13]);
-  const int a = 8 * CursorPos;
-  if (InsertMode) {
-    Line(a + 3, 3, a + 3, 12);
-    Line(a + 4, 3, a + 4, 12);
-  } else {
-    Line(a + 3, 2, a + 3, 12);
-    Line(a + 12, 2, a + 12, 12);
-    Line(a + 4, 2, a + 11, 2);
-    Line(a + 4, 12, a + 11, 12);
-  }
-  SetWriteMode(CopyPut);
-  EndPaint();
-  CaretShown = !CaretShown;
+  if (Visible) PaintCaret(ShadeTable[13]);
 }
 
 ScrollThumb::ScrollThumb(int x, int y) : View(x, y, 16, 16) {

@@ -10,6 +10,5 @@ class BigInputLine : public InputLine {
   BigInputLine(int x, int y, int maxLen);
 
   void HandleEvent(InputEvent& event) override;
-  void DrawTextFrom(int pos) override;
-  void ToggleCaret() override;
+  void ToggleCaret() override;  // in ShadeTable[1] in either edition
 };

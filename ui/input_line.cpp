@@ -23,10 +23,13 @@ enum : uint16_t {
 };
 }  // namespace
 
-InputLine::InputLine(int x, int y, int maxLen)
-    : View(x, y, 8 * std::clamp(maxLen, 1, 255) + 8, 16),
+InputLine::InputLine(int x, int y, int maxLen) : InputLine(x, y, maxLen, 1) {}
+
+InputLine::InputLine(int x, int y, int maxLen, int charSize)
+    : View(x, y, 8 * charSize * std::clamp(maxLen, 1, 255) + 8, 8 * charSize + 8),
       MaxLen(uint16_t(std::clamp(maxLen, 1, 255))),
-      CaretColour(ShadeTable[1]) {
+      CaretColour(ShadeTable[1]),
+      CharSize(uint8_t(charSize)) {
   State |= sfClickSelect;
 }
 
@@ -58,29 +61,35 @@ void InputLine::Show() {
 }
 
 void InputLine::DrawTextFrom(int pos) {
+  const int cell = 8 * CharSize, bottom = cell + 4;
   HideCaret();
   BeginPaint();
   SetFillStyle(SolidFill, ShadeTable[15]);
-  Bar(8 * pos + 3, 3, 8 * MaxLen + 5, 12);
+  Bar(cell * pos + 3, 3, cell * MaxLen + 5, bottom);
+  SetTextStyle(DefaultFont, HorizDir, CharSize);
   SetColor(ShadeTable[0]);
-  if (pos >= 0 && size_t(pos) < Text.size()) OutTextXY(8 * pos + 4, 4, Text.substr(pos));
+  if (pos >= 0 && size_t(pos) < Text.size()) OutTextXY(cell * pos + 4, 4, Text.substr(pos));
   EndPaint();
   if (State & sfSelected) ShowCaret();
 }
 
 void InputLine::ToggleCaret() {
+  PaintCaret(Edition() == 2 ? CaretColour : ShadeTable[1]);
+}
+
+void InputLine::PaintCaret(uint8_t colour) {
+  const int cell = 8 * CharSize, bottom = cell + 4, a = cell * CursorPos;
   BeginPaint();
   SetWriteMode(XORPut);
-  SetColor(Edition() == 2 ? CaretColour : ShadeTable[1]);
-  int a = 8 * CursorPos;
+  SetColor(colour);
   if (InsertMode) {
-    Line(a + 3, 3, a + 3, 12);
-    Line(a + 4, 3, a + 4, 12);
+    Line(a + 3, 3, a + 3, bottom);
+    Line(a + 4, 3, a + 4, bottom);
   } else {
-    Line(a + 3, 2, a + 3, 12);
-    Line(a + 12, 2, a + 12, 12);
-    Line(a + 4, 2, a + 11, 2);
-    Line(a + 4, 12, a + 11, 12);
+    Line(a + 3, 2, a + 3, bottom);
+    Line(a + cell + 4, 2, a + cell + 4, bottom);
+    Line(a + 4, 2, a + cell + 3, 2);
+    Line(a + 4, bottom, a + cell + 3, bottom);
   }
   SetWriteMode(CopyPut);
   EndPaint();
@@ -134,21 +143,68 @@ void InputLine::GetData(void* record) {
   std::memcpy(p + 1, Text.data(), Text.size());
 }
 
+void InputLine::PlaceCaret(InputEvent& event) {
+  if (!Contains(event.X, event.Y)) return;
+  if (InFocusChain()) {
+    int ox, oy;
+    ScreenOrigin(ox, oy);
+    SetCursorPos((event.X - ox) / (8 * CharSize));
+  }
+  event.What = 0;
+}
+
+bool InputLine::EditKey(uint16_t key, bool overwrite) {
+  const int pos = CursorPos;
+  const int length = int(Text.size());
+  switch (key) {
+    case kHome:
+      SetCursorPos(0);
+      return true;
+    case kLeft:
+      if (pos > 0) SetCursorPos(pos - 1);
+      return true;
+    case kRight:
+      if (pos < length) SetCursorPos(pos + 1);
+      return true;
+    case kEnd:
+      SetCursorPos(length);
+      return true;
+    case kDel:
+      // Nothing to delete at the end of the text, in either mode.
+      if (pos < length) {
+        Text.erase(pos, 1);
+        DrawTextFrom(pos);
+        SetCursorPos(pos);
+      }
+      return true;
+    case kBackspace:
+      if (pos > 0) {
+        Text.erase(pos - 1, 1);
+        DrawTextFrom(pos - 1);
+        SetCursorPos(pos - 1);
+      }
+      return true;
+  }
+  if (!ValidChar(key)) return false;
+  const char ch = char(key & 0xFF);
+  if (pos < length && overwrite)
+    Text[pos] = ch;
+  else if (length < MaxLen)
+    Text.insert(Text.begin() + pos, ch);
+  else
+    return true;  // full: the key is taken, nothing changes
+  DrawTextFrom(pos);
+  SetCursorPos(pos + 1);
+  return true;
+}
+
 void InputLine::HandleEvent(InputEvent& event) {
   View::HandleEvent(event);
   if (event.What == evLeftDown) {
-    if (!Contains(event.X, event.Y)) return;
-    if (InFocusChain()) {
-      int ox, oy;
-      ScreenOrigin(ox, oy);
-      SetCursorPos((event.X - ox) / 8);
-    }
-    event.What = 0;
+    PlaceCaret(event);
     return;
   }
   if (event.What != evKeyDown || !InFocusChain()) return;
-  const int pos = CursorPos;
-  const int length = int(Text.size());
   switch (event.KeyCode) {
     case kIns:
       HideCaret();
@@ -158,18 +214,6 @@ void InputLine::HandleEvent(InputEvent& event) {
     case kShiftTab:
     case kUp:
       FocusPrevSibling(this);
-      break;
-    case kHome:
-      SetCursorPos(0);
-      break;
-    case kLeft:
-      if (pos > 0) SetCursorPos(pos - 1);
-      break;
-    case kRight:
-      if (pos < length) SetCursorPos(pos + 1);
-      break;
-    case kEnd:
-      SetCursorPos(length);
       break;
     case kTab:
     case kDown:
@@ -183,41 +227,9 @@ void InputLine::HandleEvent(InputEvent& event) {
       CaretShown = false;
       ShowCaret();
       break;
-    case kDel:
-      // Nothing to delete at the end of the text, in either mode.
-      if (pos < length) {
-        Text.erase(pos, 1);
-        DrawTextFrom(pos);
-        SetCursorPos(pos);
-      }
+    default:
+      if (!EditKey(event.KeyCode, !InsertMode)) return;
       break;
-    case kBackspace:
-      if (pos > 0) {
-        Text.erase(pos - 1, 1);
-        DrawTextFrom(pos - 1);
-        SetCursorPos(pos - 1);
-      }
-      break;
-    default: {
-      uint16_t key = event.KeyCode;
-      if (!ValidChar(key)) return;
-      char ch = char(key & 0xFF);
-      bool went = false;
-      if (pos == length || InsertMode) {
-        if (length < MaxLen) {
-          Text.insert(Text.begin() + pos, ch);
-          went = true;
-        }
-      } else {
-        Text[pos] = ch;
-        went = true;
-      }
-      if (went) {
-        DrawTextFrom(pos);
-        SetCursorPos(pos + 1);
-      }
-      break;
-    }
   }
   event.What = 0;
 }

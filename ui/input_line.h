@@ -42,6 +42,22 @@ class InputLine : public View {
   bool InsertMode = true;
   bool CaretShown = false;
   uint8_t CaretColour;  // ShadeTable[1]
+  // Character cells of 8 * CharSize pixels square (1, or 2 for BigInputLine); the field, the
+  // text and the caret are measured in them. Set by the constructor.
+  const uint8_t CharSize;
+
+ protected:
+  // 8 * charSize * maxLen + 8 wide, 8 * charSize + 8 high.
+  InputLine(int x, int y, int maxLen, int charSize);
+  // The XOR caret at CursorPos in `colour`: a bar, or a box round the cell when overwriting;
+  // flips CaretShown.
+  void PaintCaret(uint8_t colour);
+  // A press inside the line is taken; with the focus it puts the caret under the pointer.
+  void PlaceCaret(InputEvent& event);
+  // Home, End, the arrows left and right, Del, Backspace and the characters ValidChar lets
+  // through (written over the one at the caret when `overwrite`, else inserted while there is
+  // room). False when the key is none of those.
+  bool EditKey(uint16_t key, bool overwrite);
 };
 
 // Select the next (previous) selectable sibling of `view`, wrapping round the owner's children.
