@@ -7,18 +7,10 @@
 #include "platform/graph/graph.h"
 #include "ui/button.h"
 #include "ui/draw.h"
+#include "ui/key_codes.h"
 
 namespace {
-enum : uint16_t {
-  kBackspace = 8,
-  kEnter = 13,
-  kEquals = 61,
-  kPgUp = 329,
-  kUp = 328,
-  kDown = 336,
-  kPgDn = 337,
-  kDel = 339
-};
+enum : uint16_t { kEquals = 61 };
 }  // namespace
 
 ScratchpadLine::ScratchpadLine(int x, int y, int maxLen) : InputLine(x, y, maxLen) {}
@@ -29,14 +21,14 @@ void ScratchpadLine::HandleEvent(InputEvent& event) {
   }
   if (event.What == evKeyDown) {
     switch (event.KeyCode) {
-      case kDown:
-      case kUp:
-      case kPgUp:
-      case kPgDn:
+      case kb::Down:
+      case kb::Up:
+      case kb::PgUp:
+      case kb::PgDn:
         View::HandleEvent(event);
         return;
-      case kDel:
-      case kBackspace: {
+      case kb::Del:
+      case kb::Backspace: {
         InputEvent key = event;
         InputLine::HandleEvent(event);
         if (event.What == 0) event = key;
@@ -280,15 +272,15 @@ void ScratchpadEditor::HandleEvent(InputEvent& event) {
     case evKeyDown: {
       // Paging only shows other rows, whichever view has the focus; the keys that edit the
       // lines act only while the pupil writes in the pad.
-      if (event.KeyCode == kPgUp || event.KeyCode == kPgDn) {
-        ScrollBy(event.KeyCode == kPgUp ? -(Rows - 1) : Rows - 1);
+      if (event.KeyCode == kb::PgUp || event.KeyCode == kb::PgDn) {
+        ScrollBy(event.KeyCode == kb::PgUp ? -(Rows - 1) : Rows - 1);
         event.What = 0;
         break;
       }
       if (!InFocusChain()) break;
       ScratchpadLine& edit = *EditLine;
       switch (event.KeyCode) {
-        case kDown: {
+        case kb::Down: {
           int r = edit.LineIndex - TopLine + 2;
           if (r == Rows + 1) {
             ++TopLine;
@@ -297,7 +289,7 @@ void ScratchpadEditor::HandleEvent(InputEvent& event) {
           GoToLine(r, edit.CursorPos);
           break;
         }
-        case kUp: {
+        case kb::Up: {
           int r = edit.LineIndex - TopLine;
           if (r == 0) {
             if (TopLine <= 1) break;
@@ -307,7 +299,7 @@ void ScratchpadEditor::HandleEvent(InputEvent& event) {
           GoToLine(r, edit.CursorPos);
           break;
         }
-        case kEnter:
+        case kb::Enter:
         case kEquals: {
           FlushKeyboard();
           std::string text = edit.Text;
@@ -325,7 +317,7 @@ void ScratchpadEditor::HandleEvent(InputEvent& event) {
           DrawLines();
           break;
         }
-        case kBackspace:
+        case kb::Backspace:
           if (edit.Text.empty() && edit.LineIndex > 1) {
             Lines->Delete(edit.LineIndex);
             --edit.LineIndex;
@@ -337,7 +329,7 @@ void ScratchpadEditor::HandleEvent(InputEvent& event) {
             DrawLines();
           }
           break;
-        case kDel:
+        case kb::Del:
           if (edit.Text.empty() && edit.LineIndex < LineCount()) {
             Lines->Delete(edit.LineIndex);
             std::string text = Lines->GetString(edit.LineIndex);

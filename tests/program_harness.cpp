@@ -1,6 +1,8 @@
 #include "tests/program_harness.h"
 
 #include <fcntl.h>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,9 +11,6 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-
-#include <gtest/gtest-spi.h>
-#include <gtest/gtest.h>
 
 #include "foundation/collections.h"
 #include "platform/backend/backend.h"

@@ -1,5 +1,7 @@
 // The harness itself: what it reports of windows that follow one another at once, and of the
 // checks made inside a run.
+#include "tests/program_harness.h"
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "tests/program_harness.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -63,17 +64,13 @@ TEST(HarnessWindows, ABoxThatReplacesAnotherAtOnceIsSeen) {
 TEST(HarnessChecks, AFailedExpectationInsideTheRunFailsTheTest) {
   harness::Launch run;
   run.pupil.AwaitDialog(" INFO ")
-      .Then([](harness::Pupil& p) {
-        EXPECT_EQ(p.OpenDialogs().size(), 2u) << "two boxes at once";
-      })
+      .Then([](harness::Pupil& p) { EXPECT_EQ(p.OpenDialogs().size(), 2u) << "two boxes at once"; })
       .Key("Enter")
       .Key("Enter");
-  EXPECT_NONFATAL_FAILURE(
-      harness::RunProgram([] { return std::make_unique<TwoBoxesApp>(); }, run),
-      "in the run: ");
-  EXPECT_NONFATAL_FAILURE(
-      harness::RunProgram([] { return std::make_unique<TwoBoxesApp>(); }, run),
-      "two boxes at once");
+  EXPECT_NONFATAL_FAILURE(harness::RunProgram([] { return std::make_unique<TwoBoxesApp>(); }, run),
+                          "in the run: ");
+  EXPECT_NONFATAL_FAILURE(harness::RunProgram([] { return std::make_unique<TwoBoxesApp>(); }, run),
+                          "two boxes at once");
 }
 
 TEST(HarnessChecks, PassedExpectationsInsideTheRunReportNothing) {

@@ -5,11 +5,11 @@
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
 #include "platform/process.h"
+#include "ui/key_codes.h"
 
 bool GraphicsActive = false;
 
 namespace {
-constexpr uint16_t kAltX = 301;
 bool exitProcAdded = false;
 }  // namespace
 
@@ -83,7 +83,7 @@ std::string Application::ErrorText() {
 
 void Application::GetEvent(InputEvent& event) {
   ::GetEvent(event);
-  if (event.What == evKeyDown && event.KeyCode == kAltX) {
+  if (event.What == evKeyDown && event.KeyCode == kb::AltX) {
     event = InputEvent{};
     event.What = evCommand;
     event.Command = cmQuit;

@@ -1,17 +1,7 @@
 #include "ui/big_input_line.h"
 
 #include "ui/draw.h"
-
-namespace {
-enum : uint16_t {
-  kTab = 9,
-  kCtrlY = 25,
-  kShiftTab = 271,
-  kUp = 328,
-  kDown = 336,
-  kIns = 338,
-};
-}  // namespace
+#include "ui/key_codes.h"
 
 BigInputLine::BigInputLine(int x, int y, int maxLen) : InputLine(x, y, maxLen, 2) {}
 
@@ -29,12 +19,12 @@ void BigInputLine::HandleEvent(InputEvent& event) {
   }
   if (event.What != evKeyDown || !InFocusChain()) return;
   switch (event.KeyCode) {
-    case kTab:
-    case kCtrlY:
-    case kShiftTab:
-    case kUp:
-    case kDown:
-    case kIns:
+    case kb::Tab:
+    case kb::CtrlY:
+    case kb::ShiftTab:
+    case kb::Up:
+    case kb::Down:
+    case kb::Ins:
       return;  // left in place
   }
   if (EditKey(event.KeyCode, false)) event.What = 0;

@@ -1,10 +1,12 @@
+#include "ui/calculator.h"
+
 #include <string>
 
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
-#include "ui/calculator.h"
 #include "ui/color_button.h"
 #include "ui/draw.h"
+#include "ui/key_codes.h"
 
 namespace {
 
@@ -28,8 +30,6 @@ const Key kKeys[24] = {
     {6, 159, "C", cmCalcClear, 339},       {45, 159, "\x1b", cmCalcBack, 8},
     {85, 159, "=", cmCalcEquals, '='},     {120, 159, "GO", cmCalcGo, ' '},
 };
-
-constexpr uint16_t kEnter = 13;
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void Calculator::HandleEvent(InputEvent& event) {
   }
   if (event.What != evKeyDown) return;
   const uint16_t key = event.KeyCode;
-  if (key == kEnter) {
+  if (key == kb::Enter) {
     PostCommand(cmCalcEquals, this);
     event.What = 0;
   } else if (key == ',') {

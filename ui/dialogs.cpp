@@ -9,11 +9,9 @@
 #include "ui/button.h"
 #include "ui/draw.h"
 #include "ui/input_line.h"
+#include "ui/key_codes.h"
 
 namespace {
-
-constexpr uint16_t kEnter = 13;
-constexpr uint16_t kEsc = 27;
 
 struct Lines {
   int count, longest;
@@ -54,7 +52,7 @@ InfoBox::InfoBox(const std::string& text)
              " INFO "),
       Text(text) {
   Insert(new TextButton((Width - 74) / 2, 16 * (CountTextLines(text).count + 3), cmOK, "   OK   ",
-                        kEnter));
+                        kb::Enter));
 }
 
 void InfoBox::Draw() {
@@ -87,8 +85,8 @@ InputDialog::InputDialog(const std::string& prompt, const std::string& title, in
   Insert(line);
   line->Select();
   int g = (Width - 148) / 3;
-  Insert(new TextButton(g, 80, cmOK, "   OK   ", kEnter));
-  Insert(new TextButton(2 * g + 74, 80, cmCancel, " Annule ", kEsc));
+  Insert(new TextButton(g, 80, cmOK, "   OK   ", kb::Enter));
+  Insert(new TextButton(2 * g + 74, 80, cmCancel, " Annule ", kb::Esc));
 }
 
 void InputDialog::Draw() {
@@ -104,8 +102,8 @@ YesNoDialog::YesNoDialog(const std::string& question, const std::string& title)
              QuestionWidth(question.substr(0, 80)), 96, title.substr(0, 80)),
       Text(question.substr(0, 80)) {
   int g = (Width - 104) / 3;
-  Insert(new TextButton(g, 64, cmOK, "  OUI  ", kEnter));
-  Insert(new TextButton(2 * g + 52, 64, cmCancel, "  NON  ", kEsc));
+  Insert(new TextButton(g, 64, cmOK, "  OUI  ", kb::Enter));
+  Insert(new TextButton(2 * g + 52, 64, cmCancel, "  NON  ", kb::Esc));
 }
 
 void YesNoDialog::Draw() {

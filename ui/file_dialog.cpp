@@ -9,10 +9,9 @@
 #include "platform/graph/graph.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/key_codes.h"
 
 namespace {
-
-enum : uint16_t { kAltL = 294 };
 
 // Seven characters at most: bytes below ten million, then kilobytes, then megabytes.
 std::string SizeText(uint64_t size) {
@@ -117,7 +116,7 @@ void FileList::ChangeDirectory() {
 }
 
 void FileList::HandleEvent(InputEvent& event) {
-  if (event.What == evKeyDown && event.KeyCode == kAltL && InFocusChain()) {
+  if (event.What == evKeyDown && event.KeyCode == kb::AltL && InFocusChain()) {
     event.What = evCommand;
     event.Command = cmChangeDir;
     event.Info = nullptr;

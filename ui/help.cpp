@@ -9,10 +9,9 @@
 #include "platform/graph/graph.h"
 #include "ui/button.h"
 #include "ui/dialogs.h"
+#include "ui/key_codes.h"
 
 namespace {
-
-enum : uint16_t { kEnter = 13, kPgUp = 329, kPgDn = 337 };
 
 enum : uint16_t { kOpenFailed = 2, kReadFailed = 4 };
 
@@ -137,7 +136,7 @@ void HelpView::ShowPage(int n) {
 }
 
 void HelpView::HandleEvent(InputEvent& event) {
-  if (event.What == evKeyDown && (event.KeyCode == kPgUp || event.KeyCode == kPgDn)) return;
+  if (event.What == evKeyDown && (event.KeyCode == kb::PgUp || event.KeyCode == kb::PgDn)) return;
   TextView::HandleEvent(event);
   if (event.What != evCommand) return;
   if (event.Command == cmNext) {
@@ -153,9 +152,9 @@ HelpWindow::HelpWindow(const std::string& fileName, int page)
     : Window((GetMaxX() - 336) / 2, (GetMaxY() - 184) / 2, 336, 176, "AIDE") {
   Help = new HelpView(8, 24, 320, 120, fileName, page);
   Insert(Help);
-  Insert(new TextButton(45, 144, cmNext, " SUIV ", kPgDn));
-  Insert(new TextButton(148, 144, cmOK, "  OK  ", kEnter));
-  Insert(new TextButton(251, 144, cmPrevious, " PREC ", kPgUp));
+  Insert(new TextButton(45, 144, cmNext, " SUIV ", kb::PgDn));
+  Insert(new TextButton(148, 144, cmOK, "  OK  ", kb::Enter));
+  Insert(new TextButton(251, 144, cmPrevious, " PREC ", kb::PgUp));
   Help->Select();
 }
 

@@ -1,27 +1,12 @@
+#include "ui/input_line.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "platform/graph/graph.h"
 #include "ui/draw.h"
 #include "ui/edition.h"
-#include "ui/input_line.h"
-
-namespace {
-enum : uint16_t {
-  kBackspace = 8,
-  kTab = 9,
-  kCtrlY = 25,
-  kShiftTab = 271,
-  kHome = 327,
-  kUp = 328,
-  kLeft = 331,
-  kRight = 333,
-  kEnd = 335,
-  kDown = 336,
-  kIns = 338,
-  kDel = 339
-};
-}  // namespace
+#include "ui/key_codes.h"
 
 InputLine::InputLine(int x, int y, int maxLen) : InputLine(x, y, maxLen, 1) {}
 
@@ -157,19 +142,19 @@ bool InputLine::EditKey(uint16_t key, bool overwrite) {
   const int pos = CursorPos;
   const int length = int(Text.size());
   switch (key) {
-    case kHome:
+    case kb::Home:
       SetCursorPos(0);
       return true;
-    case kLeft:
+    case kb::Left:
       if (pos > 0) SetCursorPos(pos - 1);
       return true;
-    case kRight:
+    case kb::Right:
       if (pos < length) SetCursorPos(pos + 1);
       return true;
-    case kEnd:
+    case kb::End:
       SetCursorPos(length);
       return true;
-    case kDel:
+    case kb::Del:
       // Nothing to delete at the end of the text, in either mode.
       if (pos < length) {
         Text.erase(pos, 1);
@@ -177,7 +162,7 @@ bool InputLine::EditKey(uint16_t key, bool overwrite) {
         SetCursorPos(pos);
       }
       return true;
-    case kBackspace:
+    case kb::Backspace:
       if (pos > 0) {
         Text.erase(pos - 1, 1);
         DrawTextFrom(pos - 1);
@@ -206,20 +191,20 @@ void InputLine::HandleEvent(InputEvent& event) {
   }
   if (event.What != evKeyDown || !InFocusChain()) return;
   switch (event.KeyCode) {
-    case kIns:
+    case kb::Ins:
       HideCaret();
       InsertMode = !InsertMode;
       ShowCaret();
       break;
-    case kShiftTab:
-    case kUp:
+    case kb::ShiftTab:
+    case kb::Up:
       FocusPrevSibling(this);
       break;
-    case kTab:
-    case kDown:
+    case kb::Tab:
+    case kb::Down:
       FocusNextSibling(this);
       break;
-    case kCtrlY:
+    case kb::CtrlY:
       Text.clear();
       SetCursorPos(0);
       Draw();

@@ -2,20 +2,9 @@
 
 #include "foundation/events.h"
 #include "ui/draw.h"
+#include "ui/key_codes.h"
 
 namespace {
-
-enum : uint16_t {
-  kEnter = 13,
-  kUp = 328,
-  kPgUp = 329,
-  kLeft = 331,
-  kRight = 333,
-  kDown = 336,
-  kPgDn = 337,
-  kCtrlPgDn = 374,
-  kCtrlPgUp = 388
-};
 
 bool OwnerInFocus(const View& v) {
   return v.Owner == nullptr || v.Owner->InFocusChain();
@@ -127,31 +116,31 @@ void ListBox::HandleEvent(InputEvent& event) {
       if (!InFocusChain()) break;
       const int rows = Rows();
       switch (event.KeyCode) {
-        case kEnter:
+        case kb::Enter:
           PostCommand(cmOK, this);
           break;
-        case kUp:
+        case kb::Up:
           if (Selected > 1) MoveSelection(-1);
           break;
-        case kDown:
+        case kb::Down:
           if (Selected < Count()) MoveSelection(1);
           break;
-        case kRight:
+        case kb::Right:
           MoveSelection(rows);
           break;
-        case kLeft:
+        case kb::Left:
           MoveSelection(-rows);
           break;
-        case kPgUp:
+        case kb::PgUp:
           MoveSelection(-PageSize());
           break;
-        case kPgDn:
+        case kb::PgDn:
           MoveSelection(PageSize());
           break;
-        case kCtrlPgUp:
+        case kb::CtrlPgUp:
           SetSelected(1);
           break;
-        case kCtrlPgDn:
+        case kb::CtrlPgDn:
           SetSelected(Count());
           break;
         default:

@@ -6,13 +6,13 @@
 #include "platform/graph/graph.h"
 #include "ui/color_button.h"
 #include "ui/draw.h"
+#include "ui/key_codes.h"
 #include "ui/picture_message.h"
 #include "ui/sprite.h"
 #include "ui/widgets.h"
 
 namespace {
 constexpr uint16_t kNext = 6, kPrevious = 7;
-constexpr uint16_t kEnter = 13, kEsc = 27, kUp = 328, kDown = 336;
 }  // namespace
 
 ThreeLineBubble::ThreeLineBubble(int x, int y, int width, int height,
@@ -34,7 +34,7 @@ FixedPictureBubbleBox::FixedPictureBubbleBox(int x, int y, const std::array<std:
                                              const std::string& pictureFile)
     : ThreeLineBubble(x, y, 400, 300, lines), PictureFile(pictureFile.substr(0, 255)) {
   Insert(new ThreeLineBubble(160, 80, 240, 80, lines));
-  Insert(new ColorButton(370, 130, cmOK, "OK", kEnter, 15));
+  Insert(new ColorButton(370, 130, cmOK, "OK", kb::Enter, 15));
 }
 
 void FixedPictureBubbleBox::Draw() {
@@ -53,9 +53,9 @@ void FixedPictureBubbleBox::HandleEvent(InputEvent& event) {
 ScrollingTextPanel::ScrollingTextPanel(int x, int y, int width, int height, const StringList* lines,
                                        int font)
     : View(x, y, width, height), Lines(lines), Font(int16_t(font)) {
-  Insert(new ColorButton(3, 3, kPrevious, " \x1e ", kUp, 13));
-  Insert(new ColorButton(39, 3, cmOK, " OK ", kEsc, 13));
-  Insert(new ColorButton(83, 3, kNext, " \x1f ", kDown, 13));
+  Insert(new ColorButton(3, 3, kPrevious, " \x1e ", kb::Up, 13));
+  Insert(new ColorButton(39, 3, cmOK, " OK ", kb::Esc, 13));
+  Insert(new ColorButton(83, 3, kNext, " \x1f ", kb::Down, 13));
 }
 
 void ScrollingTextPanel::Draw() {

@@ -10,20 +10,9 @@
 #include "platform/dos/dos.h"
 #include "ui/dialogs.h"
 #include "ui/draw.h"
+#include "ui/key_codes.h"
 
 namespace {
-
-enum : uint16_t {
-  kHome = 327,
-  kUp = 328,
-  kPgUp = 329,
-  kLeft = 331,
-  kRight = 333,
-  kDown = 336,
-  kPgDn = 337,
-  kCtrlPgDn = 374,
-  kCtrlPgUp = 388
-};
 
 // Only a to z are folded: an accented small letter matches itself alone.
 std::string Capitals(std::string s) {
@@ -121,31 +110,31 @@ void TextView::HandleEvent(InputEvent& event) {
   if (event.What == evKeyDown) {
     const int page = Rows();
     switch (event.KeyCode) {
-      case kHome:
+      case kb::Home:
         LeftCol = 1;
         break;
-      case kUp:
+      case kb::Up:
         Scroll(0, -VStep);
         break;
-      case kDown:
+      case kb::Down:
         Scroll(0, VStep);
         break;
-      case kLeft:
+      case kb::Left:
         Scroll(-HStep, 0);
         break;
-      case kRight:
+      case kb::Right:
         Scroll(HStep, 0);
         break;
-      case kPgUp:
+      case kb::PgUp:
         Scroll(0, -page);
         break;
-      case kPgDn:
+      case kb::PgDn:
         Scroll(0, page);
         break;
-      case kCtrlPgUp:
+      case kb::CtrlPgUp:
         TopLine = 1;
         break;
-      case kCtrlPgDn:
+      case kb::CtrlPgDn:
         TopLine = std::max<int32_t>(LineCount() - page + 1, 1);
         break;
       default:

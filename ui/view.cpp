@@ -1,10 +1,11 @@
+#include "ui/view.h"
+
 #include <cstring>
 
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
 #include "ui/application.h"
 #include "ui/draw.h"
-#include "ui/view.h"
 
 Application* TheApplication = nullptr;
 View* HoverView = nullptr;

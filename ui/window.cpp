@@ -1,14 +1,14 @@
+#include "ui/window.h"
+
 #include <cstring>
 #include <new>
 
 #include "platform/graph/graph.h"
 #include "ui/cursors.h"
 #include "ui/draw.h"
-#include "ui/window.h"
+#include "ui/key_codes.h"
 
 namespace {
-constexpr uint16_t kEnter = 13;
-constexpr uint16_t kEsc = 27;
 constexpr int kTitleBarHeight = 18;
 }  // namespace
 
@@ -72,9 +72,9 @@ void Window::HandleEvent(InputEvent& event) {
         EndState = 2;
       break;
     case evKeyDown:
-      if (event.KeyCode == kEsc)
+      if (event.KeyCode == kb::Esc)
         PostCommand(cmCancel, this);
-      else if (event.KeyCode == kEnter)
+      else if (event.KeyCode == kb::Enter)
         PostCommand(cmOK, this);
       break;
     case evLeftDown: {
@@ -154,7 +154,7 @@ void DragFrame::HandleEvent(InputEvent& event) {
       }
       break;
     case evKeyDown:
-      if (event.KeyCode == kEsc) {
+      if (event.KeyCode == kb::Esc) {
         EndState = 2;
         event.What = 0;
       }

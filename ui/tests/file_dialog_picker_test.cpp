@@ -15,13 +15,12 @@
 #include "ui/application.h"
 #include "ui/draw.h"
 #include "ui/file_dialog.h"
+#include "ui/key_codes.h"
 #include "ui/tests/view_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-enum : uint16_t { kRight = 333, kPgDn = 337, kCtrlPgDn = 374 };
 
 // The dialog is centred: (639 - 336) / 2, (479 - 142) / 2; its list at (4, 18).
 constexpr int kDialogX = 151, kDialogY = 168;
@@ -200,7 +199,7 @@ TEST_F(FilePicker, PagingInAFolderOf25) {
     uint16_t key;
     int selected, top;
   };
-  for (Case c : {Case{kCtrlPgDn, 25, 6}, Case{kPgDn, 21, 2}, Case{kRight, 11, 1}}) {
+  for (Case c : {Case{kb::CtrlPgDn, 25, 6}, Case{kb::PgDn, 21, 2}, Case{kb::Right, 11, 1}}) {
     FileDialog* d = Open(Mask());
     ASSERT_EQ(d->List->Count(), 25);
     InputEvent e = Key(c.key);
@@ -210,7 +209,7 @@ TEST_F(FilePicker, PagingInAFolderOf25) {
     delete d;
   }
   FileDialog* d = Open(Mask());
-  InputEvent e = Key(kCtrlPgDn);
+  InputEvent e = Key(kb::CtrlPgDn);
   d->HandleEvent(e);
   std::vector<std::string> rows;
   for (const auto& r : gfx::TextLog())

@@ -5,24 +5,14 @@
 #include "platform/graph/graph.h"
 #include "ui/application.h"
 #include "ui/draw.h"
+#include "ui/key_codes.h"
 #include "ui/list_box.h"
 #include "ui/tests/view_test_support.h"
 #include "ui/window.h"
 
 namespace {
 
-enum : uint16_t {
-  kEnter = 13,
-  kUp = 328,
-  kPgUp = 329,
-  kLeft = 331,
-  kRight = 333,
-  kDown = 336,
-  kPgDn = 337,
-  kCtrlPgDn = 374,
-  kCtrlPgUp = 388,
-  kLetterA = 'a'
-};
+enum : uint16_t { kLetterA = 'a' };
 
 struct Items : ListBox {
   Items(int x, int y, int w, int h, int columns, int count) : ListBox(x, y, w, h, columns) {
@@ -126,9 +116,10 @@ TEST_F(ListBoxTest, KeysMoveTheSelectionAndThePage) {
   };
   // 25 items in 2 x 10: the last page is always full, so it shows items 6 to 25.
   const Case cases[] = {
-      {1, kCtrlPgDn, 25, 6}, {1, kPgDn, 21, 2},   {1, kRight, 11, 1}, {25, kDown, 25, 6},
-      {1, kUp, 1, 1},        {1, kDown, 2, 1},    {25, kPgUp, 5, 5},  {25, kCtrlPgUp, 1, 1},
-      {5, kLeft, 1, 1},      {21, kRight, 25, 6}, {25, kLeft, 15, 6}, {20, kDown, 21, 2},
+      {1, kb::CtrlPgDn, 25, 6}, {1, kb::PgDn, 21, 2},     {1, kb::Right, 11, 1},
+      {25, kb::Down, 25, 6},    {1, kb::Up, 1, 1},        {1, kb::Down, 2, 1},
+      {25, kb::PgUp, 5, 5},     {25, kb::CtrlPgUp, 1, 1}, {5, kb::Left, 1, 1},
+      {21, kb::Right, 25, 6},   {25, kb::Left, 15, 6},    {20, kb::Down, 21, 2},
   };
   for (const Case& c : cases) {
     Open(25);
@@ -145,7 +136,7 @@ TEST_F(ListBoxTest, KeysMoveTheSelectionAndThePage) {
 
 TEST_F(ListBoxTest, EnterPostsOkAndOtherKeysAreLeft) {
   Open(5);
-  InputEvent e = Key(kEnter);
+  InputEvent e = Key(kb::Enter);
   list->HandleEvent(e);
   EXPECT_EQ(e.What, 0);
   EXPECT_EQ(PendingCommand(), cmOK);
@@ -154,7 +145,7 @@ TEST_F(ListBoxTest, EnterPostsOkAndOtherKeysAreLeft) {
   EXPECT_EQ(e.What, evKeyDown);
   // Not in the focus chain: the keys are not the list's.
   window->Unselect();
-  e = Key(kDown);
+  e = Key(kb::Down);
   list->HandleEvent(e);
   EXPECT_EQ(e.What, evKeyDown);
   EXPECT_EQ(list->Selected, 1);
@@ -256,7 +247,7 @@ TEST_F(ListBoxTest, AnEmptyListDrawsBlankCellsOnly) {
   list->DrawItem(0, true);  // Top is 1: item 0 has no cell
   list->DrawItem(21, true);
   EXPECT_TRUE(gfx::TextLog().empty());
-  InputEvent e = Key(kCtrlPgDn);
+  InputEvent e = Key(kb::CtrlPgDn);
   list->HandleEvent(e);
   EXPECT_EQ(list->Top, 1);
 }
@@ -265,11 +256,11 @@ TEST_F(ListBoxTest, OneNarrowColumn) {
   // The shell's code list: 64 pixels, one column of 8 characters, 6 rows.
   Open(9, 1, 64, 72);
   EXPECT_EQ(list->ColumnChars(), 8);
-  InputEvent e = Key(kCtrlPgDn);
+  InputEvent e = Key(kb::CtrlPgDn);
   list->HandleEvent(e);
   EXPECT_EQ(list->Selected, 9);
   EXPECT_EQ(list->Top, 4);
-  e = Key(kRight);  // a column is 6 rows
+  e = Key(kb::Right);  // a column is 6 rows
   list->SetSelected(1);
   list->HandleEvent(e);
   EXPECT_EQ(list->Selected, 7);

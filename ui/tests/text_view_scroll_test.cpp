@@ -11,22 +11,11 @@
 #include "platform/graph/graph.h"
 #include "ui/application.h"
 #include "ui/draw.h"
+#include "ui/key_codes.h"
 #include "ui/tests/view_test_support.h"
 #include "ui/text_view.h"
 
 namespace {
-
-enum : uint16_t {
-  kHome = 327,
-  kUp = 328,
-  kPgUp = 329,
-  kLeft = 331,
-  kRight = 333,
-  kDown = 336,
-  kPgDn = 337,
-  kCtrlPgDn = 374,
-  kCtrlPgUp = 388
-};
 
 // A view of 10 rows of 20 characters at (40, 30), selected in the application.
 class TextViewTest : public ::testing::Test {
@@ -79,10 +68,10 @@ TEST_F(TextViewTest, KeysScrollWithinTheText) {
   };
   // 25 lines, 10 rows.
   const Case cases[] = {
-      {1, 1, kDown, 2, 1},      {25, 1, kDown, 25, 1},    {1, 1, kUp, 1, 1},
-      {1, 1, kPgDn, 11, 1},     {20, 1, kPgDn, 25, 1},    {5, 1, kPgUp, 1, 1},
-      {1, 1, kCtrlPgDn, 16, 1}, {12, 1, kCtrlPgUp, 1, 1}, {1, 1, kRight, 1, 2},
-      {1, 255, kRight, 1, 255}, {1, 1, kLeft, 1, 1},      {3, 9, kHome, 3, 1},
+      {1, 1, kb::Down, 2, 1},      {25, 1, kb::Down, 25, 1},    {1, 1, kb::Up, 1, 1},
+      {1, 1, kb::PgDn, 11, 1},     {20, 1, kb::PgDn, 25, 1},    {5, 1, kb::PgUp, 1, 1},
+      {1, 1, kb::CtrlPgDn, 16, 1}, {12, 1, kb::CtrlPgUp, 1, 1}, {1, 1, kb::Right, 1, 2},
+      {1, 255, kb::Right, 1, 255}, {1, 1, kb::Left, 1, 1},      {3, 9, kb::Home, 3, 1},
   };
   GiveNumbered(25);
   for (const Case& c : cases) {
@@ -98,14 +87,14 @@ TEST_F(TextViewTest, KeysScrollWithinTheText) {
   EXPECT_EQ(Send(evCommand, cmScrollUp), 0);
   EXPECT_EQ(view->TopLine, 3);
   view->Unselect();
-  EXPECT_EQ(Send(evKeyDown, kDown), evKeyDown);
+  EXPECT_EQ(Send(evKeyDown, kb::Down), evKeyDown);
 }
 
 TEST_F(TextViewTest, AShortTextStaysAtItsFirstLine) {
   GiveNumbered(3);
-  EXPECT_EQ(Send(evKeyDown, kCtrlPgDn), 0);
+  EXPECT_EQ(Send(evKeyDown, kb::CtrlPgDn), 0);
   EXPECT_EQ(view->TopLine, 1);
-  EXPECT_EQ(Send(evKeyDown, kPgDn), 0);
+  EXPECT_EQ(Send(evKeyDown, kb::PgDn), 0);
   EXPECT_EQ(view->TopLine, 3);
   view->Scroll(0, 5);
   EXPECT_EQ(view->TopLine, 3);
