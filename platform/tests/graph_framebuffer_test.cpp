@@ -146,7 +146,7 @@ TEST_F(FramebufferTest, DumpShowsEveryFontThroughThePalette) {
   }
   SetTextStyle(TriplexFont, VertDir, 4);
   SetColor(Red);
-  OutTextXY(600, 10, "Réussi");
+  OutTextXY(600, 10, "Réussi"_cp);
   SetPalette(Red, Green);  // the dump goes through the palette
   const std::string path = std::string(QUARMELO_BIN_DIR) + "/../graph_fonts.png";
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
