@@ -7,6 +7,7 @@
 #include "ui/cursors.h"
 #include "ui/draw.h"
 #include "ui/edition.h"
+#include "ui/tests/view_fixture.h"
 #include "ui/tests/view_test_support.h"
 
 namespace {
@@ -14,16 +15,7 @@ namespace {
 constexpr uint16_t cmFire = 900;
 
 // The owner of the buttons: counts their commands and the keys that reach it.
-struct Board : View {
-  Board() : View(0, 0, 640, 480) {}
-  void HandleEvent(InputEvent& e) override {
-    View::HandleEvent(e);
-    if (e.What == evCommand && e.Command == cmFire) ++fired;
-    if (e.What == evKeyDown) keys += char(e.KeyCode);
-  }
-  int fired = 0;
-  std::string keys;
-};
+using uitest::Board;
 
 // A text button that notes when it was pressed and released, and whether it looked pressed.
 struct Watched : TextButton {
@@ -102,10 +94,10 @@ TEST_F(ButtonStates, HotkeysCompareCapitalsOnlyWithTheUpperStyle) {
   };
   for (const Case& c : cases) {
     Watched* b = AddButton(c.hotkey, c.style);
-    board->fired = 0;
+    board->commands.clear();
     board->keys.clear();
     Run(std::string(c.key) + "\n");
-    EXPECT_EQ(board->fired, c.fires ? 1 : 0) << c.key;
+    EXPECT_EQ(board->Times(cmFire), c.fires ? 1 : 0) << c.key;
     EXPECT_EQ(board->keys.empty(), c.fires) << c.key;  // a hotkey is consumed
     EXPECT_FALSE(b->Pressed);
     delete b;
@@ -147,12 +139,12 @@ TEST_F(ButtonStates, MouseActivation) {
   };
   for (const Case& c : cases) {
     Watched* b = AddButton(0, c.style);
-    board->fired = 0;
+    board->commands.clear();
     Run(c.script);
     if (c.fired >= 0)
-      EXPECT_EQ(board->fired, c.fired) << c.what;
+      EXPECT_EQ(board->Times(cmFire), c.fired) << c.what;
     else
-      EXPECT_GE(board->fired, 3) << c.what;
+      EXPECT_GE(board->Times(cmFire), 3) << c.what;
     EXPECT_EQ(b->Pressed, c.pressedAfter) << c.what;
     delete b;
   }
@@ -183,9 +175,9 @@ TEST_F(ButtonStates, EditionTwoEmptiesTheKeyboardAndRepeatsNoMoreOnRelease) {
     delete b;
 
     Watched* r = AddButton(0, bsRepeat);
-    board->fired = 0;
+    board->commands.clear();
     Run("press 110 105\nrelease 110 105\n");
-    repeats[edition] = board->fired;
+    repeats[edition] = board->Times(cmFire);
     delete r;
   }
   EXPECT_EQ(repeats[1], repeats[2] + 1);

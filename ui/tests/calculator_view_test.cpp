@@ -5,23 +5,12 @@
 #include "ui/application.h"
 #include "ui/calculator.h"
 #include "ui/draw.h"
+#include "ui/tests/view_fixture.h"
 #include "ui/tests/view_test_support.h"
 
 namespace {
 
-struct Board : View {
-  Board() : View(0, 0, 640, 480) {}
-  void HandleEvent(InputEvent& e) override {
-    View::HandleEvent(e);
-    if (e.What == evCommand) commands.push_back(e.Command);
-    if (e.What == evKeyDown) keys += char(e.KeyCode);
-  }
-  bool Saw(uint16_t c) const {
-    return std::find(commands.begin(), commands.end(), c) != commands.end();
-  }
-  std::vector<uint16_t> commands;
-  std::string keys;
-};
+using uitest::Board;
 
 // One key at a time, as a pupil types: keys typed while a button's command is pending are
 // dropped on purpose. '~' is the sign key, '<' Backspace, '#' Del, '!' Enter, '_' Space.
@@ -41,12 +30,10 @@ std::string Typed(const std::string& keys) {
   return script;
 }
 
-class CalculatorView : public ::testing::Test {
+class CalculatorView : public uitest::AppTest {
  protected:
   void SetUp() override {
-    uitest::FreshHeadless();
-    app = std::make_unique<Application>(VGA);
-    ASSERT_TRUE(app->Valid());
+    ASSERT_NO_FATAL_FAILURE(AppTest::SetUp());
     board = new Board;
     app->Insert(board);
     board->Select();
@@ -55,7 +42,6 @@ class CalculatorView : public ::testing::Test {
     board->Show();
     calc->Select();
   }
-  void TearDown() override { app.reset(); }
   void Run(const std::string& script, bool quit = true) {
     uitest::Script("wait 6\n" + script + (quit ? "key Alt-X\n" : ""));
     board->EndState = 0;
@@ -64,7 +50,6 @@ class CalculatorView : public ::testing::Test {
     PutEvent(none);
   }
   std::string Shown() const { return (calc->Sign == '-' ? "-" : "") + calc->Display; }
-  std::unique_ptr<Application> app;
   Board* board;
   Calculator* calc;
 };

@@ -16,6 +16,7 @@
 #include "ui/draw.h"
 #include "ui/file_dialog.h"
 #include "ui/key_codes.h"
+#include "ui/tests/view_fixture.h"
 #include "ui/tests/view_test_support.h"
 
 namespace fs = std::filesystem;
@@ -32,21 +33,16 @@ void MakeFile(const fs::path& p, size_t size) {
 }
 
 // A folder of its own for each test, removed afterwards.
-class FilePicker : public ::testing::Test {
+class FilePicker : public uitest::ScreenTest {
  protected:
   void SetUp() override {
     char name[] = "/tmp/quarmelo-picker-XXXXXX";
     ASSERT_NE(mkdtemp(name), nullptr);
     dir = name;
-    uitest::FreshHeadless();
-    app = std::make_unique<Application>(VGA);
-    ASSERT_TRUE(app->Valid());
-    uitest::PaintBackground();
-    before = uitest::Screen();
-    gfx::ClearTextLog();
+    ASSERT_NO_FATAL_FAILURE(ScreenTest::SetUp());
   }
   void TearDown() override {
-    app.reset();
+    ScreenTest::TearDown();
     if (!oldDir.empty()) fs::current_path(oldDir);
     fs::remove_all(dir);
   }
@@ -90,12 +86,7 @@ class FilePicker : public ::testing::Test {
     gfx::ClearTextLog();
     return d;
   }
-  static InputEvent Key(uint16_t code) {
-    InputEvent e{};
-    e.What = evKeyDown;
-    e.KeyCode = code;
-    return e;
-  }
+  static InputEvent Key(uint16_t code) { return uitest::KeyEvent(code); }
   static std::string Click(int item) {  // item from 1 on the first page
     const int k = item - 1;
     return "click " + std::to_string(kListX + (k / 10) * 168 + 30) + " " +
@@ -107,8 +98,6 @@ class FilePicker : public ::testing::Test {
   }
 
   fs::path dir, oldDir;
-  std::unique_ptr<Application> app;
-  std::vector<uint8_t> before;
 };
 
 TEST_F(FilePicker, DialogLayout) {

@@ -13,6 +13,7 @@
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/help.h"
+#include "ui/tests/view_fixture.h"
 #include "ui/tests/view_test_support.h"
 
 namespace {
@@ -69,17 +70,8 @@ TEST(HelpPages, ReadFromAFile) {
   EXPECT_EQ(missing.ErrorText(), "Ouverture du fichier impossible.");
 }
 
-class HelpWindowTest : public ::testing::Test {
+class HelpWindowTest : public uitest::ScreenTest {
  protected:
-  void SetUp() override {
-    uitest::FreshHeadless();
-    app = std::make_unique<Application>(VGA);
-    ASSERT_TRUE(app->Valid());
-    uitest::PaintBackground();
-    before = uitest::Screen();
-    gfx::ClearTextLog();
-  }
-  void TearDown() override { app.reset(); }
   static std::string Row(const std::string& text) {
     std::string row = text;
     row.resize(40, ' ');
@@ -95,8 +87,6 @@ class HelpWindowTest : public ::testing::Test {
   static const std::string kFile;
   static constexpr int kX = (639 - 336) / 2, kY = (479 - 184) / 2;
   static constexpr int kViewX = kX + 8, kViewY = kY + 24;
-  std::unique_ptr<Application> app;
-  std::vector<uint8_t> before;
 };
 
 const std::string HelpWindowTest::kFile = std::string(QUARMELO_FIXTURES) + "/three_pages.hlp";
@@ -181,16 +171,7 @@ TEST_F(HelpWindowTest, ArrowsScrollInsideThePage) {
   ASSERT_TRUE(view->Valid());
   app->Insert(view);
   view->Select();
-  auto send = [&](uint16_t what, uint16_t code) {
-    InputEvent e{};
-    e.What = what;
-    if (what == evKeyDown)
-      e.KeyCode = code;
-    else
-      e.Command = code;
-    view->HandleEvent(e);
-    return e.What;
-  };
+  auto send = [&](uint16_t what, uint16_t code) { return uitest::Send(*view, what, code); };
   for (int i = 0; i < 3; ++i) EXPECT_EQ(send(evKeyDown, 336), 0);
   EXPECT_EQ(view->TopLine, 2);
   EXPECT_EQ(send(evKeyDown, 337), evKeyDown);

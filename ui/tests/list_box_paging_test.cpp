@@ -7,6 +7,7 @@
 #include "ui/draw.h"
 #include "ui/key_codes.h"
 #include "ui/list_box.h"
+#include "ui/tests/view_fixture.h"
 #include "ui/tests/view_test_support.h"
 #include "ui/window.h"
 
@@ -32,15 +33,8 @@ struct Point {
 constexpr int kWinX = 100, kWinY = 60;
 
 // A list (2 x 10 cells of 20 characters unless told) at (4, 18) of a window at (100, 60).
-class ListBoxTest : public ::testing::Test {
+class ListBoxTest : public uitest::AppTest {
  protected:
-  void SetUp() override {
-    uitest::FreshHeadless();
-    app = std::make_unique<Application>(VGA);
-    ASSERT_TRUE(app->Valid());
-  }
-  void TearDown() override { app.reset(); }
-
   void Open(int count, int columns = 2, int width = 328, int height = 120) {
     window = new Window(kWinX, kWinY, width + 8, height + 22, "LISTE");
     app->Insert(window);
@@ -51,19 +45,8 @@ class ListBoxTest : public ::testing::Test {
     window->Show();
     gfx::ClearTextLog();
   }
-  static InputEvent Key(uint16_t code) {
-    InputEvent e{};
-    e.What = evKeyDown;
-    e.KeyCode = code;
-    return e;
-  }
-  static InputEvent Mouse(uint16_t what, Point p) {
-    InputEvent e{};
-    e.What = what;
-    e.X = int16_t(p.x);
-    e.Y = int16_t(p.y);
-    return e;
-  }
+  static InputEvent Key(uint16_t code) { return uitest::KeyEvent(code); }
+  static InputEvent Mouse(uint16_t what, Point p) { return uitest::MouseEvent(what, p.x, p.y); }
   static uint16_t PendingCommand() {
     InputEvent e{};
     GetEvent(e);
@@ -82,7 +65,6 @@ class ListBoxTest : public ::testing::Test {
     return rows;
   }
 
-  std::unique_ptr<Application> app;
   Window* window = nullptr;
   Items* list = nullptr;
 };

@@ -6,26 +6,14 @@
 #include "ui/application.h"
 #include "ui/draw.h"
 #include "ui/panels.h"
+#include "ui/tests/view_fixture.h"
 #include "ui/tests/view_test_support.h"
 
 namespace {
 
-class ProgramPanels : public ::testing::Test {
+class ProgramPanels : public uitest::ScreenTest {
  protected:
-  void SetUp() override {
-    uitest::FreshHeadless();
-    app = std::make_unique<Application>(VGA);
-    ASSERT_TRUE(app->Valid());
-    uitest::PaintBackground();
-  }
-  void TearDown() override { app.reset(); }
-  static InputEvent Command(uint16_t c) {
-    InputEvent e{};
-    e.What = evCommand;
-    e.Command = c;
-    return e;
-  }
-  std::unique_ptr<Application> app;
+  static InputEvent Command(uint16_t c) { return uitest::CommandEvent(c); }
   std::string savedDir;
 };
 

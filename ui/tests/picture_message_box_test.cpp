@@ -6,22 +6,14 @@
 #include "platform/graph/framebuffer.h"
 #include "ui/application.h"
 #include "ui/picture_message.h"
+#include "ui/tests/view_fixture.h"
 #include "ui/tests/view_test_support.h"
 
 namespace {
 
 const std::string kSpeaker = QUARMELO_FIXTURES "/speaker.xgf";
 
-class PictureMessages : public ::testing::Test {
- protected:
-  void SetUp() override {
-    uitest::FreshHeadless();
-    app = std::make_unique<Application>(VGA);
-    ASSERT_TRUE(app->Valid());
-  }
-  void TearDown() override { app.reset(); }
-  std::unique_ptr<Application> app;
-};
+class PictureMessages : public uitest::AppTest {};
 
 TEST(MessageLines, TextIsCutAtCarriageReturns) {
   const struct {

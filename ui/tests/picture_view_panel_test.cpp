@@ -6,6 +6,7 @@
 #include "ui/application.h"
 #include "ui/draw.h"
 #include "ui/picture_view.h"
+#include "ui/tests/view_fixture.h"
 #include "ui/tests/view_test_support.h"
 
 namespace {
@@ -17,21 +18,18 @@ int Pattern(int x, int y) {
   return c;
 }
 
-class PictureViews : public ::testing::Test {
+class PictureViews : public uitest::AppTest {
  protected:
   void SetUp() override {
-    uitest::FreshHeadless();
-    app = std::make_unique<Application>(VGA);
-    ASSERT_TRUE(app->Valid());
+    ASSERT_NO_FATAL_FAILURE(AppTest::SetUp());
     savedDir = ProgramDir;
     ProgramDir = QUARMELO_FIXTURES "/";
     uitest::PaintBackground();
   }
   void TearDown() override {
     ProgramDir = savedDir;
-    app.reset();
+    AppTest::TearDown();
   }
-  std::unique_ptr<Application> app;
   std::string savedDir;
 };
 

@@ -12,23 +12,21 @@
 #include "ui/application.h"
 #include "ui/draw.h"
 #include "ui/key_codes.h"
+#include "ui/tests/view_fixture.h"
 #include "ui/tests/view_test_support.h"
 #include "ui/text_view.h"
 
 namespace {
 
 // A view of 10 rows of 20 characters at (40, 30), selected in the application.
-class TextViewTest : public ::testing::Test {
+class TextViewTest : public uitest::AppTest {
  protected:
   void SetUp() override {
-    uitest::FreshHeadless();
-    app = std::make_unique<Application>(VGA);
-    ASSERT_TRUE(app->Valid());
+    ASSERT_NO_FATAL_FAILURE(AppTest::SetUp());
     view = new TextView(40, 30, 160, 120);
     app->Insert(view);
     view->Select();
   }
-  void TearDown() override { app.reset(); }
   void Give(const std::vector<std::string>& lines) {
     auto* list = new StringList(10, 5);
     for (const auto& l : lines) list->AddString(l);
@@ -40,23 +38,13 @@ class TextViewTest : public ::testing::Test {
     for (int i = 1; i <= count; ++i) lines.push_back("ligne " + std::to_string(i));
     Give(lines);
   }
-  uint16_t Send(uint16_t what, uint16_t code) {
-    InputEvent e{};
-    e.What = what;
-    if (what == evKeyDown)
-      e.KeyCode = code;
-    else
-      e.Command = code;
-    view->HandleEvent(e);
-    return e.What;
-  }
+  uint16_t Send(uint16_t what, uint16_t code) { return uitest::Send(*view, what, code); }
   // The rows drawn, in order.
   static std::vector<std::string> RowsDrawn() {
     std::vector<std::string> rows;
     for (const auto& r : gfx::TextLog()) rows.push_back(r.text);
     return rows;
   }
-  std::unique_ptr<Application> app;
   TextView* view = nullptr;
 };
 

@@ -3,6 +3,7 @@
 
 #include "platform/bios/mouse.h"
 #include "ui/application.h"
+#include "ui/tests/view_fixture.h"
 #include "ui/tests/view_test_support.h"
 #include "ui/view.h"
 
@@ -39,23 +40,9 @@ struct Record : View {
   std::vector<uint8_t> got;
 };
 
-class ViewCore : public ::testing::Test {
- protected:
-  void SetUp() override {
-    uitest::FreshHeadless();
-    app = std::make_unique<Application>(VGA);
-    ASSERT_TRUE(app->Valid());
-  }
-  void TearDown() override { app.reset(); }
-  std::unique_ptr<Application> app;
-};
+class ViewCore : public uitest::AppTest {};
 
-InputEvent Key(uint16_t code) {
-  InputEvent e{};
-  e.What = evKeyDown;
-  e.KeyCode = code;
-  return e;
-}
+using uitest::KeyEvent;
 
 TEST_F(ViewCore, RoutesToTheFocusedChildFirstThenTheOthersUntilConsumed) {
   struct Case {
@@ -78,7 +65,7 @@ TEST_F(ViewCore, RoutesToTheFocusedChildFirstThenTheOthersUntilConsumed) {
       owner.Insert(kids[i]);
     }
     if (c.focused >= 0) kids[c.focused]->Select();
-    InputEvent e = Key('x');
+    InputEvent e = KeyEvent('x');
     owner.HandleEvent(e);
     EXPECT_EQ(log, c.order) << "focused " << c.focused << " consumer " << c.consumer;
     EXPECT_EQ(e.What == 0, c.consumer >= 0);
@@ -94,7 +81,7 @@ TEST_F(ViewCore, AChildMayDestroyItselfWhileTheEventIsRouted) {
   View owner(0, 0, 10, 10);
   owner.Insert(new Closer);
   owner.Insert(new Probe(log, "after"));
-  InputEvent e = Key('x');
+  InputEvent e = KeyEvent('x');
   owner.HandleEvent(e);
   EXPECT_EQ(log, std::vector<std::string>{"after"});
   EXPECT_EQ(owner.First->Next, nullptr);

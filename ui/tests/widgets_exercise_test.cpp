@@ -9,6 +9,7 @@
 #include "ui/digit_cell.h"
 #include "ui/draw.h"
 #include "ui/radio_button.h"
+#include "ui/tests/view_fixture.h"
 #include "ui/tests/view_test_support.h"
 #include "ui/widgets.h"
 
@@ -17,28 +18,16 @@ namespace {
 constexpr uint16_t cmFire = 901;
 
 // The owner of the widgets: notes the commands and keys that reach it.
-struct Board : View {
-  Board() : View(0, 0, 640, 480) {}
-  void HandleEvent(InputEvent& e) override {
-    View::HandleEvent(e);
-    if (e.What == evCommand) commands.push_back(e.Command);
-    if (e.What == evKeyDown) keys += char(e.KeyCode);
-  }
-  std::vector<uint16_t> commands;
-  std::string keys;
-};
+using uitest::Board;
 
-class ExerciseWidgets : public ::testing::Test {
+class ExerciseWidgets : public uitest::AppTest {
  protected:
   void SetUp() override {
-    uitest::FreshHeadless();
-    app = std::make_unique<Application>(VGA);
-    ASSERT_TRUE(app->Valid());
+    ASSERT_NO_FATAL_FAILURE(AppTest::SetUp());
     board = new Board;
     app->Insert(board);
     board->Select();
   }
-  void TearDown() override { app.reset(); }
   // Runs the board through the script; Alt-X ends it.
   void Run(const std::string& script) {
     uitest::Script("wait 6\n" + script + "key Alt-X\n");
@@ -47,7 +36,6 @@ class ExerciseWidgets : public ::testing::Test {
     InputEvent none{};
     PutEvent(none);
   }
-  std::unique_ptr<Application> app;
   Board* board;
 };
 
@@ -180,7 +168,7 @@ TEST_F(ExerciseWidgets, BigInputLineTypesLargeAndLeavesNavigationKeys) {
   Run("text 12\nkey Home\ntext 9\nkey End\nkey Backspace\nkey Tab\nkey Up\nkey Ins\n");
   EXPECT_EQ(line->Text, "91");
   EXPECT_TRUE(line->InsertMode);
-  EXPECT_EQ(board->keys.size(), 3u);  // Tab, Up, Ins passed on
+  EXPECT_EQ(board->keys.size(), 3u);             // Tab, Up, Ins passed on
   const auto texts = uitest::TextsDrawn("912");  // the 9 put in front redraws the rest
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.back().size, 2);

@@ -1,22 +1,14 @@
 #include <memory>
 
 #include "ui/application.h"
+#include "ui/tests/view_fixture.h"
 #include "ui/tests/view_test_support.h"
 #include "ui/window.h"
 
 namespace {
 
-class WindowFrame : public ::testing::Test {
+class WindowFrame : public uitest::ScreenTest {
  protected:
-  void SetUp() override {
-    uitest::FreshHeadless();
-    app = std::make_unique<Application>(VGA);
-    ASSERT_TRUE(app->Valid());
-    uitest::PaintBackground();
-    before = uitest::Screen();
-  }
-  void TearDown() override { app.reset(); }
-
   // Runs a window of 200 x 120 at (100, 100) through `script` and returns where it ended.
   struct Run {
     int x, y, endState;
@@ -30,9 +22,6 @@ class WindowFrame : public ::testing::Test {
     delete w;
     return r;
   }
-
-  std::unique_ptr<Application> app;
-  std::vector<uint8_t> before;
 };
 
 TEST_F(WindowFrame, EnterEndsWithOkEscAndRightPressWithCancel) {

@@ -1,0 +1,99 @@
+// Shared fixtures of the view tests: a VGA application on a fresh headless machine, events made
+// by hand, and a board that notes what reaches it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/events.h"
+#include "platform/graph/graph.h"
+#include "ui/application.h"
+#include "ui/tests/view_test_support.h"
+#include "ui/view.h"
+
+namespace uitest {
+
+inline InputEvent KeyEvent(uint16_t code) {
+  InputEvent e{};
+  e.What = evKeyDown;
+  e.KeyCode = code;
+  return e;
+}
+
+inline InputEvent CommandEvent(uint16_t command) {
+  InputEvent e{};
+  e.What = evCommand;
+  e.Command = command;
+  return e;
+}
+
+inline InputEvent MouseEvent(uint16_t what, int x, int y) {
+  InputEvent e{};
+  e.What = what;
+  e.X = int16_t(x);
+  e.Y = int16_t(y);
+  return e;
+}
+
+// Hands `view` a key (evKeyDown) or a command (any other kind) and returns the event's kind
+// afterwards: 0 when the view consumed it.
+inline uint16_t Send(View& view, uint16_t what, uint16_t code) {
+  InputEvent e{};
+  e.What = what;
+  if (what == evKeyDown)
+    e.KeyCode = code;
+  else
+    e.Command = code;
+  view.HandleEvent(e);
+  return e.What;
+}
+
+// A VGA application on a fresh headless machine, for every test. A fixture that does more calls
+// ASSERT_NO_FATAL_FAILURE(AppTest::SetUp()) first.
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FreshHeadless();
+    app = std::make_unique<Application>(VGA);
+    ASSERT_TRUE(app->Valid());
+  }
+  void TearDown() override { app.reset(); }
+
+  std::unique_ptr<Application> app;
+};
+
+// The same over a striped background, kept in `before`, with an empty text log: a view that
+// closes must give the screen back as it was.
+class ScreenTest : public AppTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(AppTest::SetUp());
+    PaintBackground();
+    before = Screen();
+    gfx::ClearTextLog();
+  }
+
+  std::vector<uint8_t> before;
+};
+
+// The whole screen as a view that notes the commands and the keys that reach it.
+struct Board : View {
+  Board() : View(0, 0, 640, 480) {}
+  void HandleEvent(InputEvent& e) override {
+    View::HandleEvent(e);
+    if (e.What == evCommand) commands.push_back(e.Command);
+    if (e.What == evKeyDown) keys += char(e.KeyCode);
+  }
+  bool Saw(uint16_t c) const { return Times(c) > 0; }
+  int Times(uint16_t c) const { return int(std::count(commands.begin(), commands.end(), c)); }
+
+  std::vector<uint16_t> commands;
+  std::string keys;
+};
+
+}  // namespace uitest
