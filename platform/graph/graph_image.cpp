@@ -31,21 +31,7 @@ const std::array<uint64_t, 256>& SpreadTable() {
   return table;
 }
 
-inline uint8_t Apply(uint8_t dst, uint8_t src, int mode) {
-  switch (mode) {
-    case XORPut:
-      return dst ^ src;
-    case OrPut:
-      return dst | src;
-    case AndPut:
-      return dst & src;
-    case NotPut:
-      return static_cast<uint8_t>(~src & 15);
-    default:
-      return src;
-  }
-}
-
+// The put modes on eight pixels at once, one a byte.
 inline uint64_t Apply8(uint64_t dst, uint64_t src, int mode) {
   switch (mode) {
     case XORPut:
@@ -59,6 +45,11 @@ inline uint64_t Apply8(uint64_t dst, uint64_t src, int mode) {
     default:
       return src;
   }
+}
+
+// One pixel: the lowest byte of the eight.
+inline uint8_t Apply(uint8_t dst, uint8_t src, int mode) {
+  return static_cast<uint8_t>(Apply8(dst, src, mode));
 }
 
 }  // namespace
