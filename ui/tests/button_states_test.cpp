@@ -14,9 +14,6 @@ namespace {
 
 constexpr uint16_t cmFire = 900;
 
-// The owner of the buttons: counts their commands and the keys that reach it.
-using uitest::Board;
-
 // A text button that notes when it was pressed and released, and whether it looked pressed.
 struct Watched : TextButton {
   using TextButton::TextButton;
@@ -35,18 +32,14 @@ struct Watched : TextButton {
   bool lookedPressed = false;
 };
 
-class ButtonStates : public ::testing::Test {
+class ButtonStates : public uitest::BoardTest {
  protected:
   void SetUp() override {
-    uitest::FreshHeadless();
     SetEdition(1);
-    app = std::make_unique<Application>(VGA);
-    board = new Board;
-    app->Insert(board);
-    board->Select();
+    BoardTest::SetUp();
   }
   void TearDown() override {
-    app.reset();
+    BoardTest::TearDown();
     SetEdition(1);
   }
   Watched* AddButton(uint16_t hotkey, uint16_t style) {
@@ -56,17 +49,6 @@ class ButtonStates : public ::testing::Test {
     b->Show();
     return b;
   }
-  // Runs the board through the script, then Alt-X ends it. The wait keeps a press of one case
-  // from making a double click with the last press of the previous one.
-  void Run(const std::string& script) {
-    uitest::Script("wait 6\n" + script + "key Alt-X\n");
-    board->EndState = 0;
-    board->Execute();
-    InputEvent none{};
-    PutEvent(none);  // the quit that ended the run goes no further
-  }
-  std::unique_ptr<Application> app;
-  Board* board;
 };
 
 TEST_F(ButtonStates, ATextButtonIsSizedByItsCaptionAndNeverTakesTheFocus) {

@@ -10,8 +10,6 @@
 
 namespace {
 
-using uitest::Board;
-
 // One key at a time, as a pupil types: keys typed while a button's command is pending are
 // dropped on purpose. '~' is the sign key, '<' Backspace, '#' Del, '!' Enter, '_' Space.
 std::string Typed(const std::string& keys) {
@@ -30,27 +28,16 @@ std::string Typed(const std::string& keys) {
   return script;
 }
 
-class CalculatorView : public uitest::AppTest {
+class CalculatorView : public uitest::BoardTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(AppTest::SetUp());
-    board = new Board;
-    app->Insert(board);
-    board->Select();
+    ASSERT_NO_FATAL_FAILURE(BoardTest::SetUp());
     calc = new Calculator(400, 100);
     board->Insert(calc);
     board->Show();
     calc->Select();
   }
-  void Run(const std::string& script, bool quit = true) {
-    uitest::Script("wait 6\n" + script + (quit ? "key Alt-X\n" : ""));
-    board->EndState = 0;
-    board->Execute();
-    InputEvent none{};
-    PutEvent(none);
-  }
   std::string Shown() const { return (calc->Sign == '-' ? "-" : "") + calc->Display; }
-  Board* board;
   Calculator* calc;
 };
 

@@ -96,4 +96,26 @@ struct Board : View {
   std::string keys;
 };
 
+// A board on the application, selected, for the views under test.
+class BoardTest : public AppTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(AppTest::SetUp());
+    board = new Board;
+    app->Insert(board);
+    board->Select();
+  }
+  // Runs the board through the script, then Alt-X ends it (unless `quit` is false). The wait
+  // keeps a press of one case from making a double click with the last press of the previous one.
+  void Run(const std::string& script, bool quit = true) {
+    Script("wait 6\n" + script + (quit ? "key Alt-X\n" : ""));
+    board->EndState = 0;
+    board->Execute();
+    InputEvent none{};
+    PutEvent(none);  // the quit that ended the run goes no further
+  }
+
+  Board* board = nullptr;
+};
+
 }  // namespace uitest

@@ -17,27 +17,8 @@ namespace {
 
 constexpr uint16_t cmFire = 901;
 
-// The owner of the widgets: notes the commands and keys that reach it.
-using uitest::Board;
-
-class ExerciseWidgets : public uitest::AppTest {
- protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(AppTest::SetUp());
-    board = new Board;
-    app->Insert(board);
-    board->Select();
-  }
-  // Runs the board through the script; Alt-X ends it.
-  void Run(const std::string& script) {
-    uitest::Script("wait 6\n" + script + "key Alt-X\n");
-    board->EndState = 0;
-    board->Execute();
-    InputEvent none{};
-    PutEvent(none);
-  }
-  Board* board;
-};
+// The widgets on a board that notes the commands and keys that reach it.
+class ExerciseWidgets : public uitest::BoardTest {};
 
 TEST_F(ExerciseWidgets, SizesFollowCaptionsAndLengths) {
   BigInputLine big(0, 0, 5);
