@@ -1,49 +1,36 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 
 #include "maths/scratchpad.h"
-#include "platform/bios/keys.h"
 #include "platform/graph/graph.h"
 #include "ui/application.h"
 #include "ui/button.h"
+#include "ui/tests/view_fixture.h"
 #include "ui/tests/view_test_support.h"
 
 namespace {
 
-class Scratchpad : public ::testing::Test {
+class Scratchpad : public uitest::AppTest {
  protected:
   void SetUp() override {
-    uitest::FreshHeadless();
-    app = std::make_unique<Application>(VGA);
+    ASSERT_NO_FATAL_FAILURE(AppTest::SetUp());
     pad = new ScratchpadEditor(10, 340, 40, 5);
     app->Insert(pad);
     app->Select();
     pad->Select();
     app->Show();
   }
-  void TearDown() override { app.reset(); }
 
   // Keys by script name ("Enter", "Up") or words of characters, through the application as
   // the event loop hands them out; returns whether the last one was consumed.
   bool Type(const std::string& keys) {
-    std::istringstream in(keys);
     bool consumed = false;
-    for (std::string k; in >> k;) {
-      std::vector<uint16_t> codes;
-      if (uint16_t w = k.size() > 1 ? bios::WordFromName(k) : 0)
-        codes.push_back(uint16_t(bios::CodeFromWord(w)));
-      else
-        for (char c : k) codes.push_back(uint8_t(c));
-      for (uint16_t code : codes) {
-        InputEvent e{};
-        e.What = evKeyDown;
-        e.KeyCode = code;
-        app->HandleEvent(e);
-        consumed = e.What == 0;
-        Pump();
-      }
+    for (uint16_t code : uitest::KeyCodes(keys)) {
+      InputEvent e = uitest::KeyEvent(code);
+      app->HandleEvent(e);
+      consumed = e.What == 0;
+      Pump();
     }
     return consumed;
   }
@@ -68,7 +55,6 @@ class Scratchpad : public ::testing::Test {
     Pump();
   }
 
-  std::unique_ptr<Application> app;
   ScratchpadEditor* pad;
 };
 

@@ -1,12 +1,11 @@
 #include <memory>
-#include <sstream>
 
-#include "platform/bios/keys.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/draw.h"
 #include "ui/edition.h"
 #include "ui/input_line.h"
+#include "ui/tests/view_fixture.h"
 #include "ui/tests/view_test_support.h"
 #include "ui/window.h"
 
@@ -33,22 +32,11 @@ class InputLineEdit : public ::testing::Test {
   }
   // Keys by script name, or words of characters: "abc Left Left X".
   static bool Type(View* owner, const std::string& keys) {
-    std::istringstream in(keys);
     bool allConsumed = true;
-    for (std::string k; in >> k;) {
-      std::vector<uint16_t> codes;
-      if (uint16_t w = k.size() > 1 ? bios::WordFromName(k) : 0) {
-        codes.push_back(uint16_t(bios::CodeFromWord(w)));
-      } else {
-        for (char c : k) codes.push_back(uint8_t(c));
-      }
-      for (uint16_t code : codes) {
-        InputEvent e{};
-        e.What = evKeyDown;
-        e.KeyCode = code;
-        owner->HandleEvent(e);
-        allConsumed = allConsumed && e.What == 0;
-      }
+    for (uint16_t code : uitest::KeyCodes(keys)) {
+      InputEvent e = uitest::KeyEvent(code);
+      owner->HandleEvent(e);
+      allConsumed = allConsumed && e.What == 0;
     }
     return allConsumed;
   }

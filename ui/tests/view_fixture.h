@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "foundation/events.h"
+#include "platform/bios/keys.h"
 #include "platform/graph/graph.h"
 #include "ui/application.h"
 #include "ui/tests/view_test_support.h"
@@ -23,6 +25,19 @@ inline InputEvent KeyEvent(uint16_t code) {
   e.What = evKeyDown;
   e.KeyCode = code;
   return e;
+}
+
+// Keys by script name, or words of characters: "abc Left Left X".
+inline std::vector<uint16_t> KeyCodes(const std::string& keys) {
+  std::istringstream in(keys);
+  std::vector<uint16_t> codes;
+  for (std::string k; in >> k;) {
+    if (uint16_t w = k.size() > 1 ? bios::WordFromName(k) : 0)
+      codes.push_back(uint16_t(bios::CodeFromWord(w)));
+    else
+      for (char c : k) codes.push_back(uint8_t(c));
+  }
+  return codes;
 }
 
 inline InputEvent CommandEvent(uint16_t command) {
