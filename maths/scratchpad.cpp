@@ -222,16 +222,24 @@ void ScratchpadEditor::ShowCurrentLine() {
   DrawLines();
 }
 
-void ScratchpadEditor::GoToLine(int row, int column) {
+void ScratchpadEditor::StoreEditedLine() {
   std::string text = EditLine->Text;
   AppendResult(text);
   Lines->ReplaceString(EditLine->LineIndex, text);
-  EditLine->LineIndex = uint16_t(std::clamp(TopLine + row - 1, 1, LineCount()));
-  text = Lines->GetString(EditLine->LineIndex);
+}
+
+void ScratchpadEditor::EditStoredLine(int column) {
+  std::string text = Lines->GetString(EditLine->LineIndex);
   StripResult(text);
   EditLine->HideCaret();
   EditLine->Text = text.substr(0, EditLine->MaxLen);
   EditLine->CursorPos = uint16_t(std::clamp(column, 0, int(EditLine->Text.size())));
+}
+
+void ScratchpadEditor::GoToLine(int row, int column) {
+  StoreEditedLine();
+  EditLine->LineIndex = uint16_t(std::clamp(TopLine + row - 1, 1, LineCount()));
+  EditStoredLine(column);
   EditLine->Select();
   DrawLines();
 }
@@ -302,9 +310,7 @@ void ScratchpadEditor::HandleEvent(InputEvent& event) {
         case kb::Enter:
         case kEquals: {
           FlushKeyboard();
-          std::string text = edit.Text;
-          AppendResult(text);
-          Lines->ReplaceString(edit.LineIndex, text);
+          StoreEditedLine();
           ++edit.LineIndex;
           if (edit.LineIndex - TopLine == Rows) ++TopLine;
           edit.HideCaret();
@@ -321,22 +327,14 @@ void ScratchpadEditor::HandleEvent(InputEvent& event) {
           if (edit.Text.empty() && edit.LineIndex > 1) {
             Lines->Delete(edit.LineIndex);
             --edit.LineIndex;
-            std::string text = Lines->GetString(edit.LineIndex);
-            StripResult(text);
-            edit.HideCaret();
-            edit.Text = text.substr(0, edit.MaxLen);
-            edit.CursorPos = uint16_t(edit.Text.size());
+            EditStoredLine(edit.MaxLen);
             DrawLines();
           }
           break;
         case kb::Del:
           if (edit.Text.empty() && edit.LineIndex < LineCount()) {
             Lines->Delete(edit.LineIndex);
-            std::string text = Lines->GetString(edit.LineIndex);
-            StripResult(text);
-            edit.HideCaret();
-            edit.Text = text.substr(0, edit.MaxLen);
-            edit.CursorPos = uint16_t(edit.Text.size());
+            EditStoredLine(edit.MaxLen);
             DrawLines();
           }
           break;

@@ -81,4 +81,9 @@ class ScratchpadEditor : public View {
  private:
   // Pixels the thumb can travel, never 0 (a pad of fewer than 4 rows has almost no column).
   int ThumbTravel() const;
+  // Stores the edited line with the result it gives.
+  void StoreEditedLine();
+  // Edits stored line EditLine->LineIndex, without its result, with the caret at `column` (at
+  // most its end); draws nothing.
+  void EditStoredLine(int column);
 };
