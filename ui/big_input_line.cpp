@@ -12,12 +12,7 @@ void BigInputLine::ToggleCaret() {
 // The input line's editing, always inserting; Tab, the arrows up and down, Ctrl-Y and Ins pass
 // on.
 void BigInputLine::HandleEvent(InputEvent& event) {
-  View::HandleEvent(event);
-  if (event.What == evLeftDown) {
-    PlaceCaret(event);
-    return;
-  }
-  if (event.What != evKeyDown || !InFocusChain()) return;
+  if (!KeyForLine(event)) return;
   switch (event.KeyCode) {
     case kb::Tab:
     case kb::CtrlY:

@@ -128,14 +128,19 @@ void InputLine::GetData(void* record) {
   std::memcpy(p + 1, Text.data(), Text.size());
 }
 
-void InputLine::PlaceCaret(InputEvent& event) {
-  if (!Contains(event.X, event.Y)) return;
-  if (InFocusChain()) {
-    int ox, oy;
-    ScreenOrigin(ox, oy);
-    SetCursorPos((event.X - ox) / (8 * CharSize));
+bool InputLine::KeyForLine(InputEvent& event) {
+  View::HandleEvent(event);
+  if (event.What == evLeftDown) {
+    if (!Contains(event.X, event.Y)) return false;
+    if (InFocusChain()) {
+      int ox, oy;
+      ScreenOrigin(ox, oy);
+      SetCursorPos((event.X - ox) / (8 * CharSize));
+    }
+    event.What = 0;
+    return false;
   }
-  event.What = 0;
+  return event.What == evKeyDown && InFocusChain();
 }
 
 bool InputLine::EditKey(uint16_t key, bool overwrite) {
@@ -184,12 +189,7 @@ bool InputLine::EditKey(uint16_t key, bool overwrite) {
 }
 
 void InputLine::HandleEvent(InputEvent& event) {
-  View::HandleEvent(event);
-  if (event.What == evLeftDown) {
-    PlaceCaret(event);
-    return;
-  }
-  if (event.What != evKeyDown || !InFocusChain()) return;
+  if (!KeyForLine(event)) return;
   switch (event.KeyCode) {
     case kb::Ins:
       HideCaret();

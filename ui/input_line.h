@@ -52,8 +52,9 @@ class InputLine : public View {
   // The XOR caret at CursorPos in `colour`: a bar, or a box round the cell when overwriting;
   // flips CaretShown.
   void PaintCaret(uint8_t colour);
-  // A press inside the line is taken; with the focus it puts the caret under the pointer.
-  void PlaceCaret(InputEvent& event);
+  // Routes the event as every view does and takes a press inside the line (with the focus, the
+  // caret goes under the pointer); true when what is left is a key for the line to act on.
+  bool KeyForLine(InputEvent& event);
   // Home, End, the arrows left and right, Del, Backspace and the characters ValidChar lets
   // through (written over the one at the caret when `overwrite`, else inserted while there is
   // room). False when the key is none of those.
