@@ -213,8 +213,9 @@ int GetMaxY() {
 }
 
 void GetAspectRatio(uint16_t& xasp, uint16_t& yasp) {
-  // A 640 x 350 picture fills a 4:3 screen, so its pixels are 1.37 times taller than wide.
-  xasp = S().h == 350 ? 7750 : 10000;
+  // A 640 x 350 picture fills a 4:3 screen, so its pixels are 1.37 times taller than wide:
+  // vertical radii are 350 / 480 of the horizontal ones (7292 / 10000) for round circles.
+  xasp = S().h == 350 ? 7292 : 10000;
   yasp = 10000;
 }
 

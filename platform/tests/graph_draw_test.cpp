@@ -298,6 +298,14 @@ TEST(GraphShapes, EgaCirclesAreCorrectedByTheAspectRatio) {
   EXPECT_EQ(Px(140, 100), White);
   EXPECT_EQ(Px(100, 100 - ry), White);
   EXPECT_EQ(Px(100, 60), 0);
+  // Shown at 4:3, an EGA row is 480 / 350 times as tall as a column is wide: a circle of
+  // radius 100 must be as tall as it is wide there, to a pixel.
+  ClearDevice();
+  Circle(320, 175, 100);
+  int top = 175;
+  while (top > 0 && Px(320, top - 1) == 0) --top;
+  while (top > 0 && Px(320, top - 1) != 0) --top;
+  EXPECT_NEAR((175 - top) * 480.0 / 350.0, 100.0, 1.0) << "vertical radius " << 175 - top;
   CloseGraph();
 }
 
