@@ -214,3 +214,32 @@ TEST(AireRun, ASetThatCannotServeIsSaidAndNothingStarts) {
 }
 
 }  // namespace
+
+// After computing in the scratchpad, a click on the exercise (its answer line, or beside the
+// figure) gives the answer line the keys again. The pupil looks at the result first: a second
+// press at once would be a double click.
+TEST(AireRun, AClickOnTheExerciseTakesTheKeysBackFromTheScratchpad) {
+  struct Case {
+    int x, y;
+  };
+  for (Case c : {Case{364, 316}, Case{420, 100}}) {
+    Launch run = ZoeWith({"niveau1", "ZOE"});
+    OnExercise(run.pupil, 1, [c](Pupil& p, AreaProblemView& view) {
+      p.Click(40, 350).Type("3*4").Key("Enter").Wait(10);
+      p.Click(c.x, c.y).Type(RightAnswer(view)).Key("Enter").AwaitDialog(" INFO ").Key("Enter");
+      p.Key("Alt-Q").AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
+    });
+    Outcome out = harness::RunProgram(Aire(), run);
+    EXPECT_EQ(out.exitCode, 0) << out.Describe();
+    EXPECT_TRUE(out.awaitFailed.empty()) << c.x << "," << c.y << "\n" << out.Describe();
+    EXPECT_TRUE(out.Saw("3*4= 12"));
+    EXPECT_TRUE(out.SawMessage("C'est la bonne réponse")) << c.x << "," << c.y;
+    PupilRecord pupil;
+    std::vector<ScoreRecord> results;
+    EXPECT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
+    EXPECT_EQ(results.size(), 1u) << c.x << "," << c.y;
+    if (!results.empty()) {
+      EXPECT_EQ(results[0].Score, 10);
+    }
+  }
+}
