@@ -116,6 +116,36 @@ TEST_F(TextTest, GlyphsTheSuiteRelies) {
   EXPECT_EQ(cp437::FromUtf8("éèàç±°²"), "\x82\x8A\x85\x87\xF1\xF8\xFD");
 }
 
+TEST_F(TextTest, GreekLettersHaveTheirOwnShapes) {
+  // Lit pixels of one row of a glyph at size 1: a row that tells each letter from the shapes
+  // a font may hold in its place (small letters start low, capitals carry bars).
+  auto lit = [](int c, int r) {
+    ClearDevice();
+    OutTextXY(0, 0, std::string(1, static_cast<char>(c)));
+    int n = 0;
+    for (int x = 0; x < 8; ++x) n += Px(x, r) != 0;
+    return n;
+  };
+  struct Case {
+    const char* letter;
+    int row, min, max;
+  } cases[] = {
+      {"Σ", 0, 6, 8}, {"Σ", 6, 6, 8},  // bars top and bottom
+      {"σ", 0, 0, 0}, {"σ", 1, 0, 0},  // a small letter
+      {"τ", 0, 0, 0}, {"τ", 1, 4, 8},
+      {"Φ", 0, 5, 8}, {"Φ", 7, 5, 8},  // bars top and bottom, the full height
+      {"δ", 0, 2, 4}, {"δ", 3, 4, 8}, {"δ", 6, 3, 5},
+      {"ε", 0, 2, 4}, {"ε", 3, 4, 8}, {"ε", 7, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string code = cp437::FromUtf8(c.letter);
+    ASSERT_EQ(code.size(), 1u);
+    const int n = lit(uint8_t(code[0]), c.row);
+    EXPECT_GE(n, c.min) << c.letter << " row " << c.row;
+    EXPECT_LE(n, c.max) << c.letter << " row " << c.row;
+  }
+}
+
 TEST_F(TextTest, StrokedFontsDrawAccentedFrenchLetters) {
   const std::string accented = "àâäçéèêëîïôöùûüÇÉ"_cp;
   const std::string base = "aaaceeeeiioouuuCE";
