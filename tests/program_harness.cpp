@@ -57,6 +57,13 @@ std::shared_ptr<Pupil::Step> MakeSteps(std::vector<platform::ScriptStep> steps) 
   return s;
 }
 
+std::shared_ptr<Pupil::Step> MakeAwait(Pupil::Step::Kind kind, const std::string& text) {
+  auto s = std::make_shared<Pupil::Step>();
+  s->kind = kind;
+  s->text = text;
+  return s;
+}
+
 platform::ScriptStep KeyStep(uint16_t word) {
   platform::ScriptStep st{};
   st.kind = platform::ScriptStep::Key;
@@ -346,26 +353,17 @@ Pupil& Pupil::Dump(const std::string& png) {
 }
 
 Pupil& Pupil::AwaitDialog(const std::string& title) {
-  auto s = std::make_shared<Step>();
-  s->kind = Step::AwaitDialog;
-  s->text = title;
-  steps.push_back(s);
+  steps.push_back(MakeAwait(Step::AwaitDialog, title));
   return *this;
 }
 
 Pupil& Pupil::AwaitText(const std::string& utf8) {
-  auto s = std::make_shared<Step>();
-  s->kind = Step::AwaitText;
-  s->text = utf8;
-  steps.push_back(s);
+  steps.push_back(MakeAwait(Step::AwaitText, utf8));
   return *this;
 }
 
 Pupil& Pupil::AwaitNewText(const std::string& utf8) {
-  auto s = std::make_shared<Step>();
-  s->kind = Step::AwaitNewText;
-  s->text = utf8;
-  steps.push_back(s);
+  steps.push_back(MakeAwait(Step::AwaitNewText, utf8));
   return *this;
 }
 
