@@ -2,7 +2,8 @@
 // parameters, in a folder of score files, driven by a scripted pupil who can also look at the
 // screen and answer. Each run happens in a child process (the library keeps process-wide
 // state), which hands back what the pupil saw: the texts drawn, every window that opened with
-// its title and message, standard output and the exit code. Texts come back in UTF-8.
+// its title and message, standard output and the exit code, and the failures of the test's own
+// checks made inside the run (see Then). Texts come back in UTF-8.
 //
 //   harness::Launch run;
 //   run.params = {"ZOE"};
