@@ -65,6 +65,8 @@ int GraphResult();  // the last result, then reset to grOk
 int GetGraphMode();
 int GetMaxX();
 int GetMaxY();
+// y radius = x radius * xasp / yasp: 10000 / 10000 in VGA, 7292 / 10000 in EGA (350 rows shown
+// at 4:3), so circles are round in the window.
 void GetAspectRatio(uint16_t& xasp, uint16_t& yasp);
 
 void SetViewPort(int x1, int y1, int x2, int y2, bool clip);
