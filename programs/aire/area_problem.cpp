@@ -66,8 +66,8 @@ AreaSet ParseAreaSet(const std::vector<std::string>& lines, const std::string& s
   auto line = [&](int n) { return n <= int(lines.size()) ? lines[n - 1] : std::string(); };
   for (int k = 1; k <= kProblemCount; ++k) {
     if (2 * k > int(lines.size())) {
-      set.Error = "Le fichier "_cp + shownName + " ne contient que "_cp + std::to_string(k - 1) +
-                  " problème(s) complet(s) ; il en faut 10."_cp;
+      set.Error = "Le fichier "_cp + shownName + "\rne contient que "_cp +
+                  std::to_string(k - 1) + " problème(s) complet(s) ; il en faut 10."_cp;
       break;
     }
     AreaProblem p;
@@ -78,7 +78,7 @@ AreaSet ParseAreaSet(const std::vector<std::string>& lines, const std::string& s
     // A problem needs a figure of at least three corners and an area to find.
     if (!(p.Area > Real(0)) || given < 3 || p.Vertices[0].X < 0 || p.Vertices[1].X < 0) {
       set.Error = "Le problème "_cp + std::to_string(k) + " du fichier "_cp + shownName +
-                  " est illisible (lignes "_cp + std::to_string(2 * k - 1) + " et "_cp +
+                  "\rest illisible (lignes "_cp + std::to_string(2 * k - 1) + " et "_cp +
                   std::to_string(2 * k) + ")."_cp;
       break;
     }
@@ -88,17 +88,26 @@ AreaSet ParseAreaSet(const std::vector<std::string>& lines, const std::string& s
   return set;
 }
 
-AreaSet ReadAreaSet(const std::string& fileName) {
+// The file's name as a message box shows it: one line of the screen, so a long name keeps its
+// end (the extension tells the set) behind "...".
+static std::string ShownFileName(const std::string& fileName) {
   std::string shown = fileName.substr(fileName.find_last_of("/\\:") + 1);
+  const size_t kMaxShown = 56;
+  if (shown.size() > kMaxShown) shown = "..." + shown.substr(shown.size() - (kMaxShown - 3));
+  return shown;
+}
+
+AreaSet ReadAreaSet(const std::string& fileName) {
+  std::string shown = ShownFileName(fileName);
   std::unique_ptr<StringList> list = StringList::LoadLines(fileName);
   if (list->Status == 3) {
     AreaSet set;
-    set.Error = "Impossible d'ouvrir le fichier "_cp + shown + "."_cp;
+    set.Error = "Impossible d'ouvrir le fichier\r"_cp + shown + "."_cp;
     return set;
   }
   if (!list->OK()) {
     AreaSet set;
-    set.Error = "Le fichier "_cp + shown + " n'a pas pu être lu."_cp;
+    set.Error = "Le fichier "_cp + shown + "\rn'a pas pu être lu."_cp;
     return set;
   }
   std::vector<std::string> lines;

@@ -93,19 +93,19 @@ TEST(AireSets, UnusableFilesAreSaid) {
   AreaSet set = ParseAreaSet(short_, "cm2.air");
   EXPECT_TRUE(set.Problems.empty());
   EXPECT_EQ(set.Error,
-            cp437::FromUtf8("Le fichier cm2.air ne contient que 6 problème(s) complet(s) ; il en "
-                            "faut 10."));
+            cp437::FromUtf8("Le fichier cm2.air\rne contient que 6 problème(s) complet(s) ; il "
+                            "en faut 10."));
   std::vector<std::string> bad = good;
   bad[6] = "quatre";  // problem 4 has no area
   EXPECT_EQ(ParseAreaSet(bad, "x.air").Error,
-            cp437::FromUtf8("Le problème 4 du fichier x.air est illisible (lignes 7 et 8)."));
+            cp437::FromUtf8("Le problème 4 du fichier x.air\rest illisible (lignes 7 et 8)."));
   bad = good;
   bad[9] = "(1,1)(2,2)";  // problem 5 is no figure
   EXPECT_NE(ParseAreaSet(bad, "x.air").Error.find("5"), std::string::npos);
 
   set = ReadAreaSet("/nonexistent/perdu.air");
   EXPECT_TRUE(set.Problems.empty());
-  EXPECT_EQ(set.Error, "Impossible d'ouvrir le fichier perdu.air.");
+  EXPECT_EQ(set.Error, "Impossible d'ouvrir le fichier\rperdu.air.");
 }
 
 // Every shipped set: ten problems whose area is the one of its polygon (shoelace formula),

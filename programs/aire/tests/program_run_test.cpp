@@ -9,6 +9,7 @@
 #include "maths/format_real.h"
 #include "maths/scratchpad.h"
 #include "platform/cp437.h"
+#include "platform/graph/graph.h"
 #include "programs/aire/aire_app.h"
 #include "programs/aire/area_problem_view.h"
 #include "tests/program_harness.h"
@@ -193,15 +194,29 @@ TEST(AireRun, ASetThatCannotServeIsSaidAndNothingStarts) {
     std::ofstream f(dir / "court.air");
     for (int k = 0; k < 3; ++k) f << "4\n(0,0)(2,0)(2,2)(0,2)\n";
   }
+  const std::string longName = "les_problemes_de_la_semaine_du_lundi_au_vendredi_pour_la_classe";
+  {
+    std::ofstream f(dir / (longName + ".air"));
+    f << "4\n(0,0)(2,0)(2,2)(0,2)\n";
+  }
   struct Case {
     std::string set, message;
   } cases[] = {
-      {(dir / "court.air").string(), "Le fichier court.air ne contient que 3 problème(s)"},
-      {"perdu", "Impossible d'ouvrir le fichier perdu.air."},
+      {(dir / "court.air").string(), "Le fichier court.air\rne contient que 3 problème(s)"},
+      {"perdu", "Impossible d'ouvrir le fichier\rperdu.air."},
+      // A long name keeps its end, and the box stays on the screen.
+      {(dir / longName).string() + ".air", "Le fichier ...de_la_semaine_du_lundi_au_vendredi_pour_la_classe.air\r"},
   };
   for (const Case& c : cases) {
     Launch run = ZoeWith({c.set, "ZOE"});
-    run.pupil.AwaitDialog(" INFO ").Key("Enter");
+    run.pupil.AwaitDialog(" INFO ").Then([](Pupil&) {
+      const View* box = TheApplication ? TheApplication->First : nullptr;
+      while (box && box->Next) box = box->Next;
+      ASSERT_NE(box, nullptr);
+      EXPECT_GE(box->X, 0);
+      EXPECT_LE(box->X + box->Width, GetMaxX() + 1);
+    });
+    run.pupil.Key("Enter");
     Outcome out = harness::RunProgram(Aire(), run);
     EXPECT_EQ(out.exitCode, 0) << out.Describe();
     EXPECT_FALSE(out.stalled) << out.Describe();
