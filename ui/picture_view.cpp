@@ -1,10 +1,11 @@
+#include "ui/picture_view.h"
+
 #include <algorithm>
 
 #include "platform/bios/clock.h"
 #include "platform/graph/graph.h"
 #include "ui/draw.h"
 #include "ui/pcx.h"
-#include "ui/picture_view.h"
 
 PictureView::PictureView(int x, int y, int width, int height, const std::string& fileName)
     : View(x, y, width, height), FileName(fileName.substr(0, 255)) {}
@@ -70,6 +71,8 @@ void TextPanel::Draw() {
     if (X + w + 20 > limit) Width = int16_t(std::max(0, limit - X));
     if (Y + Height > Owner->Height) Height = int16_t(std::max(0, Owner->Height - Y));
   }
+  // Squeezed to nothing: a view without area has no viewport of its own to draw in.
+  if (Width <= 0 || Height <= 0) return;
   BeginPaint();
   SetFillStyle(SolidFill, ShadeTable[14]);
   Bar(0, 0, Width - 1, Height - 1);

@@ -5,6 +5,7 @@
 #include "platform/bios/clock.h"
 #include "ui/application.h"
 #include "ui/draw.h"
+#include "ui/panels.h"
 #include "ui/picture_view.h"
 #include "ui/tests/view_fixture.h"
 #include "ui/tests/view_test_support.h"
@@ -135,6 +136,30 @@ TEST_F(PictureViews, BlinkingLineBlinksAtMostEveryFiveTicks) {
   line->HandleEvent(on);
   EXPECT_EQ(on.What, 0);
   EXPECT_TRUE(line->CaretShown);
+}
+
+// A panel pushed past its owner's limits is squeezed to nothing and then draws nothing (not its
+// text at the screen's corner). A scrolling panel narrower than its margins shortens its lines
+// to nothing.
+TEST_F(PictureViews, SqueezedPanelsDrawNothing) {
+  std::array<std::string, 13> lines{};
+  lines[0] = "Un train part";
+  auto* text = new TextPanel(330, 470, 100, 100);  // right of half the width, at the bottom
+  text->Lines = &lines;
+  app->Insert(text);
+  const auto before = uitest::Screen();
+  text->Draw();
+  EXPECT_EQ(text->Width, 0);
+  EXPECT_GE(text->Height, 0);
+  EXPECT_TRUE(uitest::Screen() == before);
+
+  auto list = std::make_unique<StringList>(5, 5);
+  list->AddString("Ligne");
+  auto* scroll = new ScrollingTextPanel(600, 50, 10, 100, list.get(), SmallFont);
+  app->Insert(scroll);
+  gfx::ClearTextLog();
+  scroll->Show();
+  for (const auto& r : gfx::TextLog()) EXPECT_NE(r.text.substr(0, 1), "L") << r.text;
 }
 
 }  // namespace
