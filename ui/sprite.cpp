@@ -51,7 +51,8 @@ void SpriteImage::InitCapture(int x, int y, int w, int h) {
 void SpriteImage::InitLoad(const std::string& fileName, int index) {
   Reset();
   dos::Handle h = 0;
-  if (dos::Open(fileName.substr(0, 79), dos::kRead, h) != dos::kOk) {
+  // The whole name: a program installed deep in a teacher's folders keeps its pictures.
+  if (dos::Open(fileName, dos::kRead, h) != dos::kOk) {
     Error = imgCannotOpen;
     return;
   }

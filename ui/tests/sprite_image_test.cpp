@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/cp437.h"
@@ -64,6 +65,22 @@ TEST_F(SpriteImages, CollectionImagesLoadByIndex) {
   EXPECT_EQ(bad.ErrorText(), "Ouverture du fichier image impossible."_cp);
   bad.Error = 3000;
   EXPECT_EQ(bad.ErrorText(), "Erreur inconnue."_cp);
+}
+
+// A program installed deep in a teacher's folders still finds its pictures: the name is not cut.
+TEST_F(SpriteImages, CollectionInAFolderLongerThanADosPathLoads) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / "Ecole_primaire_des_Tilleuls" /
+                       "Mathematiques" / "Quarmelo_version_1" / "programmes_installes";
+  fs::create_directories(dir);
+  const fs::path file = dir / "three.xgf";
+  fs::copy_file(kDir + "three.xgf", file, fs::copy_options::overwrite_existing);
+  ASSERT_GT(file.string().size(), 79u);
+  SpriteImage img;
+  img.InitLoad(file.string(), 3);
+  EXPECT_EQ(img.Error, 0);
+  EXPECT_EQ(img.Width, 16);
+  fs::remove_all(fs::path(::testing::TempDir()) / "Ecole_primaire_des_Tilleuls");
 }
 
 TEST_F(SpriteImages, BlockClaimingMoreThanTheFileIsInvalid) {
