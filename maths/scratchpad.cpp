@@ -157,12 +157,27 @@ void ScratchpadEditor::Draw() {
   EndPaint();
 }
 
+namespace {
+
+// Characters that belong to a number or a formula.
+bool InsideFormula(unsigned char c) {
+  return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '+' || c == '-' || c == '*' ||
+         c == '/' || c == '^' || c == '(' || c == ')' || c == 0xFD;  // 0xFD: the square sign
+}
+
+}  // namespace
+
 void ScratchpadEditor::AppendResult(std::string& line) {
   while (!line.empty() && (line.back() == ' ' || line.back() == '=')) line.pop_back();
   std::string tail = line;
   bool failed;
   do {
-    Real value = EvaluateExpression(tail, failed);
+    // A tail cut out of a number or a formula ("127" of "2^127", "5*4" of "2,5*4") would show
+    // the pupil a wrong result: only a tail that starts the line or follows text is tried.
+    const size_t start = line.size() - tail.size();
+    const bool cut = start > 0 && InsideFormula(static_cast<unsigned char>(line[start - 1]));
+    Real value = cut ? Real() : EvaluateExpression(tail, failed);
+    if (cut) failed = true;
     if (!failed) {
       std::string result = "= " + FormatReal(value, 2);
       if (line.size() + result.size() < Columns) line += result;

@@ -72,6 +72,10 @@ TEST_F(Scratchpad, ResultsAppendedToTheLongestFormulaTail) {
       {"1/0", "1/0"},
       {"", ""},
       {"bonjour", "bonjour"},
+      // A tail cut out of a number or an operation is no answer to what the pupil wrote.
+      {"2^127", "2^127"},
+      {"2,5*4", "2,5*4"},
+      {"prix:3*4", "prix:3*4= 12"},
   };
   for (const Case& c : cases) {
     std::string line = c.line;
