@@ -60,6 +60,81 @@ std::u32string Decode(const std::string& s) {
 
 bool SameName(const std::string& a, const std::string& b) { return Decode(a) == Decode(b); }
 
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool ValidUtf8(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = s[i];
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    char32_t u = n == 1 ? c : c & (0x7F >> n);
+    for (int k = 1; k < n; ++k) {
+      unsigned char t = s[i + k];
+      if ((t & 0xC0) != 0x80) return false;
+      u = u << 6 | (t & 0x3F);
+    }
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (u < kLeast[n] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return false;
+    i += n;
+  }
+  return true;
+}
+
+// Bytes 80h-FFh of a host name that is not UTF-8 (an old disk's Latin-1) as CP437 bytes: the
+// Latin-1 character's CP437 form where it has one (E9 é -> 82h), and the Latin-1 characters
+// without one paired in order with the CP437 bytes no Latin-1 character takes. A one-to-one
+// map, so two such names never list alike.
+struct Latin1Map {
+  unsigned char to[256];
+  Latin1Map() {
+    bool taken[256] = {};
+    bool done[256] = {};
+    for (int b = 0; b < 0x80; ++b) to[b] = static_cast<unsigned char>(b);
+    for (int b = 0x80; b < 0x100; ++b) {
+      int c = cp437::FromUnicode(char32_t(b));
+      if (c >= 0x80 && c < 0x100 && !taken[c]) {
+        to[b] = static_cast<unsigned char>(c);
+        taken[c] = done[b] = true;
+      }
+    }
+    int free = 0x80;
+    for (int b = 0x80; b < 0x100; ++b) {
+      if (done[b]) continue;
+      while (taken[free]) ++free;
+      to[b] = static_cast<unsigned char>(free);
+      taken[free] = true;
+    }
+  }
+};
+
+// The CP437 form of one host name part, as listed and as matched when resolving a name.
+std::string PartToCp(const std::string& part) {
+  if (ValidUtf8(part)) return cp437::FromUtf8(part);
+  static const Latin1Map map;
+  std::string out = part;
+  for (char& c : out) c = static_cast<char>(map.to[static_cast<unsigned char>(c)]);
+  return out;
+}
+
+// A whole host path, part by part (a UTF-8 folder may hold a Latin-1 file).
+std::string PathToCp(const std::string& path) {
+  std::string out, part;
+  for (char c : path) {
+    if (c == '/') {
+      out += PartToCp(part) + '/';
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  return out + PartToCp(part);
+}
+
+// Whether a folder entry answers to a part of a DOS name (as UTF-8): by its own letters, or by
+// the CP437 form it is listed under, so that every listed name opens again.
+bool EntryMatches(const std::string& entry, const std::string& part) {
+  return SameName(entry, part) || SameName(cp437::ToUtf8(PartToCp(entry)), part);
+}
+
 std::vector<std::string> Split(const std::string& path) {
   std::vector<std::string> parts;
   std::string cur;
@@ -179,7 +254,7 @@ std::string HostPath(const std::string& name) {
       if (d) {
         while (dirent* e = readdir(d)) {
           std::string n = e->d_name;
-          if (n != "." && n != ".." && SameName(n, part) && (found.empty() || n < found)) found = n;
+          if (n != "." && n != ".." && EntryMatches(n, part) && (found.empty() || n < found)) found = n;
         }
         closedir(d);
       }
@@ -374,7 +449,7 @@ uint16_t GetTime(const std::string& name, uint32_t& packed) {
 std::string CurrentDir() {
   char buf[PATH_MAX];
   if (!getcwd(buf, sizeof buf)) return "/";
-  std::string s = cp437::FromUtf8(buf);
+  std::string s = PathToCp(buf);
   if (s.empty() || s.back() != '/') s += '/';
   return s;
 }
@@ -400,7 +475,7 @@ uint16_t Advance(SearchRec& rec) {
   if (!s) return kNoMoreFiles;
   while (s->next < s->names.size()) {
     const std::string& n = s->names[s->next++];
-    std::string cpName = cp437::FromUtf8(n);
+    std::string cpName = PartToCp(n);
     if (!MatchMask(cpName, s->mask)) continue;
     std::string host = s->dir + n;
     struct stat st;
@@ -515,7 +590,7 @@ std::string ProgramPath() {
   ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
   if (n <= 0) return "";
   buf[n] = 0;
-  return cp437::FromUtf8(buf);
+  return PathToCp(buf);
 }
 
 }  // namespace dos

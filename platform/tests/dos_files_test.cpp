@@ -73,6 +73,47 @@ TEST_F(DosFiles, AccentedNamesFoldToo) {
   EXPECT_EQ(Find("*.sco", dos::faArchive), std::set<std::string>{"ÉCOLE.SCO"_cp});
 }
 
+// Names written by an old disk in Latin-1 (not UTF-8) list under a CP437 name that opens them
+// again; bytes with no CP437 form still list apart and open their own file.
+TEST_F(DosFiles, Latin1HostNamesListAndOpenAgain) {
+  ASSERT_EQ(mkdir("r\xE9sum\xE9s", 0755), 0);  // "résumés" in Latin-1
+  Put("\xE9t\xE9.air", "ete");
+  Put("r\xE9sum\xE9s/No\xEBl.txt", "noel");
+  Put("a\x80.txt", "a80");  // Latin-1 control bytes and letters CP437 lacks
+  Put("a\x81.txt", "a81");
+  Put("a\xC3.txt", "ac3");
+  Put("a\xC3\xA9.txt", "utf8");  // valid UTF-8 "aé.txt": as before
+  std::set<std::string> listed = Find("*.*", dos::faDirectory);
+  EXPECT_TRUE(listed.count("été.air"_cp));
+  EXPECT_TRUE(listed.count("résumés"_cp));
+  EXPECT_TRUE(listed.count("aé.txt"_cp));
+  EXPECT_EQ(Find("*.air", 0), std::set<std::string>{"été.air"_cp});
+  EXPECT_EQ(Find("résumés/*.txt"_cp, 0), std::set<std::string>{"Noël.txt"_cp});
+  EXPECT_EQ(Find("a?.txt", 0).size(), 4u);  // a80, a81, aC3, aé: four different names
+
+  struct Case { std::string name, content; } cases[] = {
+      {"été.air"_cp, "ete"}, {"ÉTÉ.AIR"_cp, "ete"}, {"résumés/Noël.txt"_cp, "noel"},
+      {"RÉSUMÉS\\noël.TXT"_cp, "noel"}, {"aé.txt"_cp, "utf8"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(cp437::ToUtf8(c.name));
+    EXPECT_EQ(ReadAll(c.name), c.content);
+    EXPECT_TRUE(dos::FileExists(c.name));
+  }
+  // Every listed name opens the file it was listed for.
+  std::set<std::string> contents;
+  dos::SearchRec rec;
+  for (uint16_t e = dos::FindFirst("a?.txt", 0, rec); e == dos::kOk; e = dos::FindNext(rec)) {
+    SCOPED_TRACE(rec.Name);
+    EXPECT_TRUE(dos::FileExists(rec.Name));
+    uint8_t attr = 0;
+    EXPECT_EQ(dos::GetAttr(rec.Name, attr), dos::kOk);
+    contents.insert(ReadAll(rec.Name));
+  }
+  EXPECT_EQ(contents, (std::set<std::string>{"a80", "a81", "ac3", "utf8"}));
+  EXPECT_EQ(dos::Erase("été.air"_cp), dos::kOk);
+  EXPECT_FALSE(dos::FileExists("été.air"_cp));
+}
+
 TEST_F(DosFiles, MissingNamesGiveDosErrors) {
   dos::Handle h = 7;
   EXPECT_EQ(dos::Open("absent.air", dos::kRead, h), dos::kFileNotFound);
