@@ -9,27 +9,13 @@
 
 namespace {
 
-// The arrow: 'X' black outline, 'o' white inside, blank untouched.
+// The arrow: 'X' black outline, 'o' white inside.
 constexpr const char* kArrow[16] = {
-    "X          ", "XX         ", "XoX        ", "XooX       ", "XoooX      ", "XooooX     ",
-    "XoooooX    ", "XooooooX   ", "XoooooooX  ", "XooooooooX ", "XoooooXXXXX", "XooXooX    ",
-    "XoX XooX   ", "XX  XooX   ", "X    XooX  ", "      XXX  ",
+    "X...............", "XX..............", "XoX.............", "XooX............",
+    "XoooX...........", "XooooX..........", "XoooooX.........", "XooooooX........",
+    "XoooooooX.......", "XooooooooX......", "XoooooXXXXX.....", "XooXooX.........",
+    "XoX.XooX........", "XX..XooX........", "X....XooX.......", "......XXX.......",
 };
-
-constexpr MouseCursorShape MakeArrow() {
-  MouseCursorShape shape{0, 0, {}, {}};
-  for (int r = 0; r < 16; ++r) {
-    uint16_t screen = 0xFFFF, cursor = 0;
-    for (int c = 0; kArrow[r][c] != 0; ++c) {
-      uint16_t bit = uint16_t(0x8000 >> c);
-      if (kArrow[r][c] != ' ') screen = uint16_t(screen & ~bit);
-      if (kArrow[r][c] == 'o') cursor = uint16_t(cursor | bit);
-    }
-    shape.ScreenMask[r] = screen;
-    shape.CursorMask[r] = cursor;
-  }
-  return shape;
-}
 
 // Held buttons are reported at most once a tick: repeat buttons step at the clock's pace and
 // a waiting loop still sleeps between two reports.
@@ -39,7 +25,7 @@ bool firstPress = true;
 
 }  // namespace
 
-const MouseCursorShape ArrowCursor = MakeArrow();
+const MouseCursorShape ArrowCursor = CursorFromRows(0, 0, kArrow);
 
 InputEvent PendingEvent;
 bool MousePresent = false;

@@ -46,6 +46,23 @@ struct MouseCursorShape {
   uint16_t ScreenMask[16];
   uint16_t CursorMask[16];
 };
+// A pointer drawn as 16 rows of 16 characters: '.' leaves the screen, 'X' is black, 'o' white.
+constexpr MouseCursorShape CursorFromRows(int hotX, int hotY, const char* const rows[16]) {
+  MouseCursorShape s{};
+  s.HotX = int16_t(hotX);
+  s.HotY = int16_t(hotY);
+  for (int r = 0; r < 16; ++r) {
+    uint16_t screen = 0, cursor = 0;
+    for (int c = 0; c < 16; ++c) {
+      const uint16_t bit = uint16_t(0x8000 >> c);
+      if (rows[r][c] == '.') screen |= bit;
+      if (rows[r][c] == 'o') cursor |= bit;
+    }
+    s.ScreenMask[r] = screen;
+    s.CursorMask[r] = cursor;
+  }
+  return s;
+}
 extern const MouseCursorShape ArrowCursor;
 
 struct HideRect {
