@@ -7,6 +7,7 @@
 
 #include "platform/backend/headless/headless.h"
 #include "platform/graph/graph.h"
+#include "tests/headless_screen.h"
 #include "ui/pcx.h"
 #include "ui/sprite.h"
 
@@ -14,24 +15,15 @@ namespace {
 
 const std::string kFixtures = QUARMELO_SOURCE_DIR "/ui/tests/fixtures/";
 
-struct Screen {
-  Screen() {
-    platform::UseHeadless();
-    int d = VGA, m = VGAHi;
-    InitGraph(d, m, "");
-  }
-  ~Screen() { CloseGraph(); }
-};
-
 void LoadPcxFullScreen(benchmark::State& state) {
-  Screen screen;
+  HeadlessScreen screen;
   const std::string path = kFixtures + "pattern_640x480.pcx";
   for (auto _ : state) benchmark::DoNotOptimize(LoadPcx(path, -1, -1, 0, 0, 0, false, false));
 }
 BENCHMARK(LoadPcxFullScreen)->Unit(benchmark::kMillisecond);
 
 void SpriteTransparentDraw(benchmark::State& state) {
-  Screen screen;
+  HeadlessScreen screen;
   SpriteImage img;
   img.InitLoad(kFixtures + "speaker.xgf", 1);
   for (auto _ : state) img.Draw(300, 200, 5);
@@ -39,7 +31,7 @@ void SpriteTransparentDraw(benchmark::State& state) {
 BENCHMARK(SpriteTransparentDraw)->Unit(benchmark::kMicrosecond);
 
 void CaptureAndRestoreMessageArea(benchmark::State& state) {
-  Screen screen;
+  HeadlessScreen screen;
   for (auto _ : state) {
     SpriteImage saved;
     saved.InitCapture(100, 100, 300, 150);

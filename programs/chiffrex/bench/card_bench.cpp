@@ -7,21 +7,13 @@
 #include "platform/backend/headless/headless.h"
 #include "platform/graph/graph.h"
 #include "programs/chiffrex/digit_places_view.h"
+#include "tests/headless_screen.h"
 #include "ui/pcx.h"
 
 namespace {
 
-struct Screen {
-  Screen() {
-    platform::UseHeadless();
-    int d = VGA, m = VGAHi;
-    InitGraph(d, m, "");
-  }
-  ~Screen() { CloseGraph(); }
-};
-
 void DrawCard(benchmark::State& state) {
-  Screen screen;
+  HeadlessScreen screen;
   for (auto _ : state) {
     DigitPlacesView card(24, 24, 448, 320);
     card.Show();
@@ -30,7 +22,7 @@ void DrawCard(benchmark::State& state) {
 BENCHMARK(DrawCard)->Unit(benchmark::kMicrosecond);
 
 void DrawBackground(benchmark::State& state) {
-  Screen screen;
+  HeadlessScreen screen;
   const std::string picture = QUARMELO_BIN_DIR "/souris2.pcx";
   for (auto _ : state) {
     SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
