@@ -12,10 +12,9 @@
 #include "ui/dialogs.h"
 #include "ui/draw.h"
 #include "ui/input_line.h"
+#include "ui/key_codes.h"
 
 namespace {
-
-constexpr uint16_t kEnter = 13, kEsc = 27, kAltL = 294;
 
 std::string RecordText(const uint8_t* record, size_t capacity) {
   return std::string(reinterpret_cast<const char*>(record + 1),
@@ -97,8 +96,8 @@ void CodeApp::CheckCode() {
 CodeDialog::CodeDialog() : Window((GetMaxX() - 240) / 2, (GetMaxY() - 176) / 2, 240, 96, "CODE") {
   Line = new InputLine(148, 32, kPupilCodeLen);
   Insert(Line);
-  Insert(new TextButton(30, 64, cmOK, "   OK   ", kEnter));
-  Insert(new TextButton(134, 64, cmListCodes, " Lister ", kAltL));
+  Insert(new TextButton(30, 64, cmOK, "   OK   ", kb::Enter));
+  Insert(new TextButton(134, 64, cmListCodes, " Lister ", kb::AltL));
   Line->Select();
 }
 
@@ -130,8 +129,8 @@ RegistrationDialog::RegistrationDialog()
   Insert(first);
   Insert(new InputLine(8, 80, 20));
   Insert(new InputLine(8, 112, 10));
-  Insert(new TextButton(16, 144, cmOK, "   OK   ", kEnter));
-  Insert(new TextButton(98, 144, cmCancel, " Annule ", kEsc));
+  Insert(new TextButton(16, 144, cmOK, "   OK   ", kb::Enter));
+  Insert(new TextButton(98, 144, cmCancel, " Annule ", kb::Esc));
   first->Select();
 }
 

@@ -15,12 +15,10 @@
 #include "ui/edition.h"
 #include "ui/file_dialog.h"
 #include "ui/help.h"
+#include "ui/key_codes.h"
 #include "ui/picture_message.h"
 
 namespace {
-
-constexpr uint16_t kAltQ = 272, kAltR = 275, kF1 = 315, kF9 = 323;
-constexpr uint16_t kAltF1 = 360, kAltS = 287, kAltI = 279;
 
 std::string Width2(int v) {
   std::string s = std::to_string(v);
@@ -57,10 +55,10 @@ ExerciseApp::ExerciseApp(bool menuBar) : CodeApp(SelectGraphDriver()) {
   if (PupilCode.empty()) PostCommand(cmAskCode, this);
   if (!menuBar) return;
   int y = Height - 22;
-  Insert(new TextButton(5, y, cmQuit, " Quitte ", kAltQ));
-  Insert(new TextButton(83, y, cmHelp, "  Aide  ", kF1));
-  Insert(new TextButton(161, y, cmShowScore, "  Score ", kAltR));
-  if (Edition() == 1) Insert(new TextButton(239, y, cmAbout, "Au Sujet", kF9));
+  Insert(new TextButton(5, y, cmQuit, " Quitte ", kb::AltQ));
+  Insert(new TextButton(83, y, cmHelp, "  Aide  ", kb::F1));
+  Insert(new TextButton(161, y, cmShowScore, "  Score ", kb::AltR));
+  if (Edition() == 1) Insert(new TextButton(239, y, cmAbout, "Au Sujet", kb::F9));
 }
 
 void ExerciseApp::HandleEvent(InputEvent& event) {
@@ -92,16 +90,16 @@ void ExerciseApp::HandleEvent(InputEvent& event) {
     }
   } else if (event.What == evKeyDown) {
     switch (event.KeyCode) {
-      case kF1:
+      case kb::F1:
         PostCommand(cmHelp, this);
         break;
-      case kAltF1:
+      case kb::AltF1:
         PostCommand(cmAbout, this);
         break;
-      case kAltS:
+      case kb::AltS:
         PostCommand(cmToggleSound, this);
         break;
-      case kAltI:
+      case kb::AltI:
         PostCommand(cmScores, this);
         break;
       default:

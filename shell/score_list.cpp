@@ -4,11 +4,10 @@
 #include "platform/graph/graph.h"
 #include "ui/button.h"
 #include "ui/draw.h"
+#include "ui/key_codes.h"
 
 namespace {
 
-constexpr uint16_t kNext = 6, kPrevious = 7;
-constexpr uint16_t kEnter = 13, kPgUp = 329, kPgDn = 337;
 constexpr uint32_t kMostResults = 2970;
 
 std::string Fit(std::string s, size_t width) {
@@ -54,10 +53,10 @@ void ScoreListView::Show() {
 void ScoreListView::HandleEvent(InputEvent& event) {
   View::HandleEvent(event);
   if (event.What != evCommand || !(State & sfSelected)) return;
-  if (event.Command == kPrevious && Top > 8) {
+  if (event.Command == cmPrevious && Top > 8) {
     Top = int16_t(Top - 8);
     Show();
-  } else if (event.Command == kNext && int(Records.size()) >= Top + 8) {
+  } else if (event.Command == cmNext && int(Records.size()) >= Top + 8) {
     Top = int16_t(Top + 8);
     Show();
   }
@@ -67,8 +66,8 @@ ScoreDialog::ScoreDialog(const std::string& code)
     : Window((GetMaxX() - 336) / 2, (GetMaxY() - 184) / 2, 336, 176, "SCORES") {
   List = new ScoreListView(code);
   Insert(List);
-  Insert(new TextButton(45, 147, kNext, " SUIV ", kPgDn));
-  Insert(new TextButton(148, 147, cmOK, "  OK  ", kEnter));
-  Insert(new TextButton(251, 147, kPrevious, " PREC ", kPgUp));
+  Insert(new TextButton(45, 147, cmNext, " SUIV ", kb::PgDn));
+  Insert(new TextButton(148, 147, cmOK, "  OK  ", kb::Enter));
+  Insert(new TextButton(251, 147, cmPrevious, " PREC ", kb::PgUp));
   List->Select();
 }

@@ -15,7 +15,6 @@
 class StringList;
 
 // Page buttons of the help window.
-enum : uint16_t { cmNext = 6, cmPrevious = 7 };
 
 // The lines of a text file's contents as a text reader sees them: a line ends at LF, CR LF or a
 // lone CR, Ctrl-Z ends the text, and each line is cut to 255 characters.

@@ -13,7 +13,7 @@ class Application;
 enum : uint16_t { sfVisible = 1, sfSelectable = 2, sfSelected = 4, sfClickSelect = 8 };
 
 // Commands of the view core and of every window.
-enum : uint16_t { cmQuit = 1, cmOK = 10, cmCancel = 11 };
+enum : uint16_t { cmQuit = 1, cmNext = 6, cmPrevious = 7, cmOK = 10, cmCancel = 11 };
 
 class View {
  public:
