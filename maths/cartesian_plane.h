@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/command_ranges.h"
 #include "maths/real.h"
 #include "ui/view.h"
 
@@ -18,6 +19,8 @@ enum : uint16_t {
   cmRedrawPlane = 82,
   cmTrackCoordinates = 83,  // made by the plane itself for its coordinate tip
 };
+static_assert(CommandsOf(CommandOwner::Maths,
+                         {cmToggleGrid, cmToggleAxes, cmRedrawPlane, cmTrackCoordinates}));
 
 // CartesianPlane::Flags.
 enum : uint16_t { pfAxes = 1, pfGridDots = 2, pfCoordinateTip = 4 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/collections.h"
+#include "foundation/command_ranges.h"
 #include "ui/input_line.h"
 #include "ui/list_box.h"  // cmScrollUp, cmScrollDown
 #include "ui/view.h"
@@ -17,6 +18,7 @@ enum : uint16_t {
   cmThumbSync = 3000,   // the thumb follows ScratchpadEditor::TopLine
   cmThumbMoved = 3001,  // a drag of the thumb ended
 };
+static_assert(CommandsOf(CommandOwner::Maths, {cmThumbSync, cmThumbMoved}));
 
 class ScratchpadEditor;
 

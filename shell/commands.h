@@ -1,9 +1,12 @@
-// The shell's commands. The view library's lie below 60.
+// The shell's commands (see foundation/command_ranges.h for the ranges).
 #pragma once
 
 #include <cstdint>
 
+#include "foundation/command_ranges.h"
+
 enum : uint16_t {
+  // The application's own, in the core's range as the whole suite has them.
   cmHelp = 3,
   cmAbout = 4,
   cmCodeGiven = 60,     // a code came from the command line
@@ -13,7 +16,13 @@ enum : uint16_t {
   cmToggleSound = 64,
   cmShowScore = 65,
   cmScores = 66,  // the "SCORES" list (Alt-I)
-  // " Lister " in the "CODE" dialog, handled there alone: the programs' own views may use 68
-  // for their own commands, which the application then passes over.
+  // " Lister " in the "CODE" dialog. Its number lies among the programs' (chiffrex's
+  // cmStepChecked is 68 too): it is handled inside the "CODE" dialog alone, which runs before
+  // any exercise view exists, and the programs tell theirs apart by Info (the sender).
   cmListCodes = 68,
 };
+static_assert(CommandsOf(CommandOwner::Core, {cmHelp, cmAbout}));
+static_assert(CommandsOf(CommandOwner::Shell,
+                         {cmCodeGiven, cmAskCode, cmAnswerScored, cmNextExercise, cmToggleSound,
+                          cmShowScore, cmScores}));
+static_assert(CommandsOf(CommandOwner::Program, {cmListCodes}));

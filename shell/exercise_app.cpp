@@ -16,6 +16,7 @@
 #include "ui/file_dialog.h"
 #include "ui/help.h"
 #include "ui/key_codes.h"
+#include "ui/pcx.h"
 #include "ui/picture_message.h"
 
 namespace {
@@ -77,6 +78,9 @@ void ExerciseApp::HandleEvent(InputEvent& event) {
       case cmShowScore:
         ShowScore();
         break;
+      case cmNextExercise:
+        if (NextExercise()) event.What = 0;
+        break;
       case cmAnswerScored: {
         ExercisesDone = Clamp16(long(ExercisesDone) + 1);
         long score = long(RunRecord.Score) + InfoLow(event);
@@ -114,6 +118,34 @@ void ExerciseApp::Draw() {
   Bar(0, Height - 26, Width, Height);
   DrawBevel(0, Height - 26, Width, 26, ShadeTable[15], ShadeTable[15], ShadeTable[1],
             ShadeTable[1]);
+  EndPaint();
+}
+
+View* ExerciseApp::MakeExercise(int16_t) {
+  return nullptr;
+}
+
+bool ExerciseApp::NextExercise() {
+  // Only a view that is still ours: a program may have destroyed it in the meantime.
+  for (View* c = First; c; c = c->Next)
+    if (c == CurrentExercise) {
+      delete c;
+      break;
+    }
+  CurrentExercise = MakeExercise(int16_t(ExercisesDone + 1));
+  if (!CurrentExercise) return false;
+  Insert(CurrentExercise);
+  CurrentExercise->Show();
+  CurrentExercise->Select();
+  return true;
+}
+
+void ExerciseApp::DrawBackground(int colour, const std::string& picture, int x, int y, int w,
+                                 int h) {
+  BeginPaint();
+  SetFillStyle(SolidFill, colour);
+  Bar(0, 0, Width - 1, Height - 1);
+  if (!picture.empty()) LoadPcx(ProgramDir + picture, x, y, w, h, 0, false, false);
   EndPaint();
 }
 

@@ -24,6 +24,21 @@ class ExerciseApp : public CodeApp {
   void Quit() override;
   void CodeEntered() override;
 
+  // Exercise `number` (from 1) of the run, a new view the shell inserts, shows and selects; or
+  // nullptr when there is none to show (the program posts what follows, cmQuit for a run that
+  // cannot go on). The default makes none: a program that lays its exercises out otherwise
+  // answers cmNextExercise itself, which then reaches its handler.
+  virtual View* MakeExercise(int16_t number);
+  // The answer to cmNextExercise: destroys the exercise view made last (only that one: a plain
+  // view leaves its drawing on the screen, a window puts back what it covered), then makes,
+  // inserts, shows and selects exercise ExercisesDone + 1. False when none was made.
+  bool NextExercise();
+  // The program's background: the whole screen in `colour`, then the PCX `picture` of
+  // ProgramDir (when one is named) in the window (x, y, w, h), in one paint bracket. The
+  // program's Draw calls it, then ExerciseApp::Draw for the status bar.
+  void DrawBackground(int colour, const std::string& picture = "", int x = 0, int y = 0, int w = 0,
+                      int h = 0);
+
   void DrawPupilName();
   void ShowScore();
   void RecordScore();
@@ -44,6 +59,7 @@ class ExerciseApp : public CodeApp {
   ScoreRecord RunRecord;  // the run's key, and its running score
   int16_t ExercisesDone = 0;
   int16_t ExerciseCount = 1;
+  View* CurrentExercise = nullptr;  // the exercise view NextExercise made last
   // The last RecordScore could not write the score file (tests and the message read it).
   bool ScoreWriteFailed = false;
 };

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/command_ranges.h"
+
 enum : uint16_t {
   cmCalcDigit0 = 5100,  // to cmCalcDigit0 + 9
   cmCalcPoint = 5110,
@@ -23,6 +25,7 @@ enum : uint16_t {
   cmCalcReset = 5123,
   cmCalcGo = 5124
 };
+static_assert(CommandsOf(CommandOwner::Widgets, {cmCalcDigit0, cmCalcDigit0 + 9, cmCalcGo}));
 
 // Calculator modes.
 enum : uint16_t { calcError = 1, calcNewEntry = 2, calcTyping = 4 };

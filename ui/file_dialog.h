@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/command_ranges.h"
 #include "ui/list_box.h"
 #include "ui/window.h"
 
@@ -13,6 +14,7 @@ struct DirEntry;
 
 // Alt-L in a file list: another folder or drive.
 enum : uint16_t { cmChangeDir = 50 };
+static_assert(CommandsOf(CommandOwner::Widgets, {cmChangeDir}));
 
 class FileList : public ListBox {
  public:

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/command_ranges.h"
 #include "ui/view.h"
 
 // Commands of the scroll buttons that may sit beside a list.
 enum : uint16_t { cmScrollUp = 40, cmScrollDown = 41 };
+static_assert(CommandsOf(CommandOwner::Widgets, {cmScrollUp, cmScrollDown}));
 
 class ListBox : public View {
  public:

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/command_ranges.h"
 #include "ui/input_line.h"
 #include "ui/view.h"
 
 enum : uint16_t { cmCaretOn = 33, cmCaretOff = 34, cmBlinkTick = 35 };
+static_assert(CommandsOf(CommandOwner::Widgets, {cmCaretOn, cmCaretOff, cmBlinkTick}));
 
 class PictureView : public View {
  public:

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "foundation/command_ranges.h"
 #include "ui/button.h"
 
 enum : uint16_t { cmRadioPressed = 14 };
+static_assert(CommandsOf(CommandOwner::Widgets, {cmRadioPressed}));
 
 class RadioButton : public Button {
  public:

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/command_ranges.h"
 #include "ui/list_box.h"
 #include "ui/view.h"
 
@@ -12,6 +13,8 @@ class StringList;
 
 // Commands of the text view (no view of the library posts the last three).
 enum : uint16_t { cmSaveText = 23, cmAskSearch = 30, cmFindNext = 31, cmPrintText = 32 };
+static_assert(CommandsOf(CommandOwner::Widgets,
+                         {cmSaveText, cmAskSearch, cmFindNext, cmPrintText}));
 
 class TextView : public View {
  public:

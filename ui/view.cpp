@@ -231,6 +231,9 @@ uint8_t View::Execute() {
 }
 
 void PostCommand(uint16_t command, View* sender) {
+  // A quit (a window close, Alt-X) that a modal loop handed back must reach the application's
+  // quit rule: a handler that posts its next step after a message box never overwrites it.
+  if (PendingEvent.What == evCommand && PendingEvent.Command == cmQuit) return;
   InputEvent event{};
   event.What = evCommand;
   event.Command = command;

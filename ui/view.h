@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/command_ranges.h"
 #include "foundation/events.h"
 
 class Application;
@@ -14,6 +15,7 @@ enum : uint16_t { sfVisible = 1, sfSelectable = 2, sfSelected = 4, sfClickSelect
 
 // Commands of the view core and of every window.
 enum : uint16_t { cmQuit = 1, cmNext = 6, cmPrevious = 7, cmOK = 10, cmCancel = 11 };
+static_assert(CommandsOf(CommandOwner::Core, {cmQuit, cmNext, cmPrevious, cmOK, cmCancel}));
 
 class View {
  public:
@@ -79,7 +81,8 @@ extern View* HoverView;
 extern void (*ViewInserted)(View* view);
 
 // Puts a command event (What evCommand, Info = the sender) as the one pending event, replacing
-// whatever was pending.
+// whatever was pending, except a pending cmQuit, which is never replaced: the pupil's quit
+// always reaches the quit rule, whatever a handler posts after it.
 void PostCommand(uint16_t command, View* sender);
 // Runs `view` modally inside TheApplication and destroys it; takes it over in every case.
 // `data` (may be nullptr) goes in with SetData and comes back with GetData on an OK end.

@@ -7,7 +7,6 @@
 #include "shell/shuffle.h"
 #include "ui/dialogs.h"
 #include "ui/draw.h"
-#include "ui/pcx.h"
 
 AireApp::AireApp(int16_t count) {
   ExerciseCount = count;
@@ -32,33 +31,15 @@ bool AireApp::LoadProblems() {
 }
 
 void AireApp::Draw() {
-  BeginPaint();
-  SetFillStyle(SolidFill, ShadeTable[13]);
-  Bar(0, 0, Width - 1, Height - 1);
-  EndPaint();
-  LoadPcx(ProgramDir + "Aire.pcx", 480, 180, 160, 320, 0, false, false);
+  DrawBackground(ShadeTable[13], "Aire.pcx", 480, 180, 160, 320);
   ExerciseApp::Draw();
 }
 
-void AireApp::NextExercise() {
-  delete CurrentView;
-  CurrentView = nullptr;
-  const int index = ExercisesDone;
+View* AireApp::MakeExercise(int16_t number) {
   // No exercise without its problem: a run without a usable set ends instead.
-  if (index < 0 || index >= int(Problems.size())) {
+  if (number < 1 || number > int(Problems.size())) {
     PostCommand(cmQuit, this);
-    return;
+    return nullptr;
   }
-  CurrentView = new AreaProblemView(10, 10, 450, 320, 10, Problems[index], index + 1);
-  Insert(CurrentView);
-  CurrentView->Show();
-  CurrentView->Select();
-}
-
-void AireApp::HandleEvent(InputEvent& event) {
-  ExerciseApp::HandleEvent(event);
-  if (event.What == evCommand && event.Command == cmNextExercise) {
-    NextExercise();
-    event.What = 0;
-  }
+  return new AreaProblemView(10, 10, 450, 320, 10, Problems[size_t(number - 1)], number);
 }

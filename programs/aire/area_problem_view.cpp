@@ -5,8 +5,6 @@
 #include "maths/format_real.h"
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
-#include "shell/commands.h"
-#include "shell/exercise_app.h"
 #include "ui/color_button.h"
 #include "ui/dialogs.h"
 #include "ui/draw.h"
@@ -23,7 +21,7 @@ bool AnswerMatches(Real answer, Real area) {
 
 AreaProblemView::AreaProblemView(int x, int y, int w, int h, int16_t points,
                                  const AreaProblem& problem, int number)
-    : View(x, y, w, h), Points(points), Area(problem.Area), Number(number) {
+    : ExerciseView(x, y, w, h, int16_t(number), points), Area(problem.Area) {
   State |= sfClickSelect;
   Insert(new ColorButton(10, h - 22, cmVerify, "Verification", 13, 6));
   AnswerLine = new InputLine(w - 116, h - 22, 12);
@@ -97,13 +95,10 @@ bool AreaProblemView::CheckAnswer() {
     MessageBox(cp437::FromUtf8(kRightAnswer));
     return false;
   }
-  Points = int16_t(Points - 2);
-  if (Points > 0) {
-    MessageBox(cp437::FromUtf8(kWrongAnswer));
-    return true;
-  }
+  const bool more = Points - WrongCost > 0;
+  Wrong(cp437::FromUtf8(more ? kWrongAnswer : kTooManyErrors));
+  if (more) return true;
   Points = 0;
-  MessageBox(cp437::FromUtf8(kTooManyErrors));
   return false;
 }
 
@@ -114,9 +109,6 @@ void AreaProblemView::HandleEvent(InputEvent& event) {
     event.What = 0;
   } else if (event.What == evCommand && event.Command == cmVerify) {
     event.What = 0;
-    if (CheckAnswer()) return;
-    int16_t remaining = 0;
-    ReportAnswer(Points, remaining);
-    PostCommand(remaining != 0 ? uint16_t(cmNextExercise) : uint16_t(cmQuit), this);
+    if (!CheckAnswer()) Finish();
   }
 }

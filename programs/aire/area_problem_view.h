@@ -7,17 +7,18 @@
 
 #include "programs/aire/area_problem.h"
 #include "programs/aire/figure_view.h"
+#include "shell/exercise_view.h"
 #include "ui/input_line.h"
-#include "ui/view.h"
 
 enum : uint16_t { cmVerify = 69 };
+static_assert(CommandsOf(CommandOwner::Program, {cmVerify}));
 
 // The three verdicts of a check, said to the pupil.
 extern const char* const kRightAnswer;
 extern const char* const kWrongAnswer;
 extern const char* const kTooManyErrors;
 
-class AreaProblemView : public View {
+class AreaProblemView : public ExerciseView {
  public:
   // `number` is the exercise shown (1 to 10), for the arrow in the column.
   AreaProblemView(int x, int y, int w, int h, int16_t points, const AreaProblem& problem,
@@ -33,11 +34,9 @@ class AreaProblemView : public View {
   // The text of Ctrl+R: the area with one decimal.
   std::string AnswerText() const;
 
-  int16_t Points;
   InputLine* AnswerLine;
   FigureView* Figure;
   Real Area;
-  int Number;
 };
 
 // The answer is right when it lies within 0.01 of the area (computed on the suite's reals).

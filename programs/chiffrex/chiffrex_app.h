@@ -7,7 +7,8 @@ class ChiffrexApp : public ExerciseApp {
  public:
   ChiffrexApp();
 
-  void HandleEvent(InputEvent& event) override;
+  // Card `number`, a little lower and to the right of the one before, which stays drawn.
+  View* MakeExercise(int16_t number) override;
   // The cyan background with the mouse picture, then the status bar.
   void Draw() override;
 };

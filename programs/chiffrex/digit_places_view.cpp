@@ -6,7 +6,6 @@
 #include "foundation/helpers.h"
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
-#include "shell/exercise_app.h"
 #include "shell/random.h"
 #include "shell/shuffle.h"
 #include "ui/color_button.h"
@@ -113,7 +112,8 @@ int CheckDigitPlacesAnswers(DigitPlacesView& view) {
   return 0;
 }
 
-DigitPlacesView::DigitPlacesView(int x, int y, int w, int h) : View(x, y, w, h) {
+DigitPlacesView::DigitPlacesView(int x, int y, int w, int h, int16_t number)
+    : ExerciseView(x, y, w, h, number, 20) {
   MakeDigitPlacesProblem(*this);
   ComputeExpected();
   for (int i = 0; i < 5; ++i) Insert(new AmountField(Width - 115, kFieldY[i]));
@@ -156,10 +156,8 @@ void DigitPlacesView::Draw() {
   Bar(0, 0, Width - 1, Height - 1);
   SetColor(ShadeTable[3]);
   Rectangle(0, 0, Width - 1, Height - 1);
-  int done = 0;
-  if (auto* app = dynamic_cast<ExerciseApp*>(TheApplication)) done = app->ExercisesDone;
   SetColor(ShadeTable[8]);
-  OutTextXY(10, 16, "Exercice n°"_cp + IntToStrWidth(done + 1, 2));
+  OutTextXY(10, 16, "Exercice n°"_cp + IntToStrWidth(Number, 2));
   SetColor(ShadeTable[7]);
   OutTextXY(10, 48, "Le nombre que nous étudions est: "_cp + NumberText);
   SetColor(ShadeTable[4]);
@@ -181,8 +179,7 @@ void DigitPlacesView::HandleEvent(InputEvent& event) {
     case cmVerify: {
       int wrong = CheckDigitPlacesAnswers(*this);
       if (wrong > 0) {
-        MessageBox("il y a une erreur à cet endroit"_cp);
-        Points = int16_t(Points - 2);
+        Wrong("il y a une erreur à cet endroit"_cp);
         // The focus walks from the first field to the wrong one.
         for (int i = 1; i <= wrong; ++i)
           if (AmountField* f = Field(i)) f->Select();
@@ -194,8 +191,7 @@ void DigitPlacesView::HandleEvent(InputEvent& event) {
     case cmStepChecked: {
       // The shell has commands of this number too (its code list): only our own scores us.
       if (event.Info != this) return;
-      int16_t remaining = ReportAnswer(Points);
-      PostCommand(remaining >= 1 ? uint16_t(cmNextProblem) : uint16_t(cmQuit), this);
+      Finish();
       break;
     }
     default:

@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/exercise_view.h"
 #include "ui/input_line.h"
-#include "ui/view.h"
 
 enum : uint16_t {
-  cmNextProblem = 67,  // the card is done and more remain (Info: the card)
-  cmStepChecked = 68,  // the five answers are right (Info: the card)
+  cmStepChecked = 68,  // the five answers are right (Info: the card); see cmListCodes
   cmVerify = 69,       // "Verification"
 };
+static_assert(CommandsOf(CommandOwner::Program, {cmStepChecked, cmVerify}));
 
 // An answer field: digits and the two decimal separators only.
 class AmountField : public InputLine {
@@ -23,11 +23,11 @@ class AmountField : public InputLine {
   bool ValidChar(uint16_t& key) override;
 };
 
-class DigitPlacesView : public View {
+class DigitPlacesView : public ExerciseView {
  public:
-  // Draws its number and place names, works out the answers, inserts the fields and the
-  // button and selects the first field.
-  DigitPlacesView(int x, int y, int w, int h);
+  // Card `number` (from 1): chooses its number and place names, works out the answers,
+  // inserts the fields and the button and selects the first field.
+  DigitPlacesView(int x, int y, int w, int h, int16_t number = 1);
 
   void HandleEvent(InputEvent& event) override;
   void Draw() override;
@@ -37,7 +37,6 @@ class DigitPlacesView : public View {
   AmountField* Field(int i) const;  // 1 to 5
   int FocusedField() const;         // 1 to 5, 0 when none
 
-  int16_t Points = 20;
   std::string NumberText;  // "1234.56", " 307.05", "   0.40"
   std::array<std::string, 5> Places;
   std::array<int32_t, 5> Expected{};  // the fifth in hundredths

@@ -1,6 +1,6 @@
 // A tiny exercise program for the shell's whole-program tests: three exercises (40, 30 and 30
 // points by default). On each exercise the pupil presses "b" (right: full points) or "m"
-// (wrong: no point); the view reports and posts the next exercise or cmQuit.
+// (wrong: no point); the exercise then ends through the protocol.
 #pragma once
 
 #include <memory>
@@ -9,13 +9,13 @@
 
 #include "platform/graph/graph.h"
 #include "shell/exercise_app.h"
+#include "shell/exercise_view.h"
 #include "ui/draw.h"
-#include "ui/view.h"
 
-class TestExerciseView : public View {
+class TestExerciseView : public ExerciseView {
  public:
-  TestExerciseView(int number, int16_t points)
-      : View(100, 100, 300, 40), Number(number), Points(points) {}
+  TestExerciseView(int16_t number, int16_t points)
+      : ExerciseView(100, 100, 300, 40, number, points) {}
 
   void Draw() override {
     BeginPaint();
@@ -29,13 +29,10 @@ class TestExerciseView : public View {
   void HandleEvent(InputEvent& event) override {
     View::HandleEvent(event);
     if (event.What != evKeyDown || (event.KeyCode != 'b' && event.KeyCode != 'm')) return;
-    int16_t left = ReportAnswer(event.KeyCode == 'b' ? Points : int16_t(0));
-    PostCommand(left > 0 ? uint16_t(cmNextExercise) : uint16_t(cmQuit), this);
+    if (event.KeyCode == 'm') Points = 0;
     event.What = 0;
+    Finish();
   }
-
-  int Number;
-  int16_t Points;
 };
 
 class TestExerciseApp : public ExerciseApp {
@@ -58,19 +55,11 @@ class TestExerciseApp : public ExerciseApp {
     EndPaint();
   }
 
-  void HandleEvent(InputEvent& event) override {
-    ExerciseApp::HandleEvent(event);
-    if (event.What != evCommand || event.Command != cmNextExercise) return;
-    delete Current;
-    Current = nullptr;
-    if (ExercisesDone < int(Points.size())) {
-      Current = new TestExerciseView(ExercisesDone + 1, Points[size_t(ExercisesDone)]);
-      InsertView(Current);
-    }
-    event.What = 0;
+  View* MakeExercise(int16_t number) override {
+    if (number > int(Points.size())) return nullptr;
+    return new TestExerciseView(number, Points[size_t(number - 1)]);
   }
 
   std::vector<int16_t> Points;
   std::string DataFile;
-  View* Current = nullptr;
 };

@@ -43,7 +43,7 @@ AireApp* App() {
 void OnExercise(Pupil& pupil, int number, std::function<void(Pupil&, AreaProblemView&)> act) {
   pupil.Then([number, act](Pupil& p) {
     AireApp* app = App();
-    AreaProblemView* view = app ? app->CurrentView : nullptr;
+    auto* view = app ? dynamic_cast<AreaProblemView*>(app->CurrentExercise) : nullptr;
     if (!view || view->Number != number || app->ExercisesDone != number - 1) {
       p.Wait(1);
       OnExercise(p, number, act);
@@ -135,6 +135,32 @@ TEST(AireRun, PointsFallWithEachWrongAnswerAndTheFifthEndsTheExercise) {
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].ExerciseName, "NIVEAU2");
   EXPECT_EQ(results[0].Score, 20);
+}
+
+TEST(AireRun, ClosingTheWindowAtTooManyErrorsEndsTheRun) {
+  // The close comes while "Trop d'erreurs" is up: no next exercise, the quit rule asks.
+  Launch run = ZoeWith({"niveau1", "ZOE"});
+  AnswerRight(run.pupil, 1, 1);
+  OnExercise(run.pupil, 2, [](Pupil& p, AreaProblemView&) {
+    for (int i = 0; i < 4; ++i)
+      p.Key("Ctrl-Y").Type("0,5").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
+    p.Key("Ctrl-Y").Type("0,5").Key("Enter");
+    p.AwaitNewText("Trop d'erreurs, passons à un autre exercice").Script("close");
+    p.AwaitDialog("Confirmation").Key("Enter").AwaitNewText("tu n'as que 10 %").Key("Enter");
+  });
+  Outcome out = harness::RunProgram(Aire(), run);
+  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  EXPECT_FALSE(out.stalled) << out.Describe();
+  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  ASSERT_GE(out.dialogs.size(), 3u);
+  EXPECT_EQ(out.dialogs[out.dialogs.size() - 3].text,
+            "Trop d'erreurs, passons à un autre exercice");
+  EXPECT_EQ(out.dialogs[out.dialogs.size() - 2].title, "Confirmation");
+  PupilRecord pupil;
+  std::vector<ScoreRecord> results;
+  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].Score, 10);
 }
 
 TEST(AireRun, EnterInTheScratchpadComputesAndChecksNothing) {
