@@ -10,6 +10,7 @@
 #include "platform/graph/graph.h"
 #include "shell/exercise_app.h"
 #include "shell/exercise_view.h"
+#include "shell/tests/test_program.h"
 #include "tests/program_harness.h"
 #include "ui/button.h"
 #include "ui/dialogs.h"
@@ -28,23 +29,14 @@ uint16_t PostAfterBox = 0;
 
 // One exercise: a " Juste " button ends it; "f" is a wrong answer ("Faux", the default cost);
 // "q" shows a message box and then posts PostAfterBox, as program handlers do.
-class SkeletonView : public ExerciseView {
+class SkeletonView : public TestExerciseView {
  public:
-  SkeletonView(int16_t number, int16_t points) : ExerciseView(100, 100, 300, 80, number, points) {
-    Insert(new TextButton(20, 40, cmSkeletonRight, " Juste ", 0));
-  }
-
-  void Draw() override {
-    BeginPaint();
-    SetFillStyle(SolidFill, ShadeTable[14]);
-    Bar(0, 0, Width - 1, Height - 1);
-    SetColor(ShadeTable[0]);
-    OutTextXY(8, 8, "Exercice " + std::to_string(Number));
-    EndPaint();
+  SkeletonView(int16_t number, int16_t points) : TestExerciseView(number, points) {
+    Insert(new TextButton(200, 10, cmSkeletonRight, " Juste ", 0));
   }
 
   void HandleEvent(InputEvent& event) override {
-    View::HandleEvent(event);
+    View::HandleEvent(event);  // not the keys of the plain test exercise
     if (event.What == evCommand && event.Command == cmSkeletonRight) {
       event.What = 0;
       Finish();
@@ -88,7 +80,7 @@ Launch WithZoe() {
 
 // The " Juste " button of the exercise on screen, clicked as a pupil does.
 void ClickRight(harness::Pupil& pupil) {
-  pupil.Click(100 + 20 + 10, 100 + 40 + 5).Wait(6);
+  pupil.Click(100 + 200 + 10, 100 + 10 + 5).Wait(6);
 }
 
 }  // namespace
