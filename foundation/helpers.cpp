@@ -54,3 +54,20 @@ uint8_t GetVideoMode() {
   if (!gfx::Active()) return 0x03;
   return GetGraphMode() == EGAHi ? 0x10 : 0x12;
 }
+
+bool ReadWhole(const std::string& text, int32_t& value) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == text.size()) return false;
+  int64_t n = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    n = n * 10 + (text[i] - '0');
+    if (n > int64_t(INT32_MAX) + 1) return false;
+  }
+  if (negative) n = -n;
+  if (n < INT32_MIN || n > INT32_MAX) return false;
+  value = int32_t(n);
+  return true;
+}

@@ -18,6 +18,7 @@ enum : uint16_t {
   AltS = 287,
   AltL = 294,
   AltX = 301,
+  AltV = 303,
   F1 = 315,
   F9 = 323,
   Home = 327,

@@ -26,10 +26,6 @@ const int kPositions[6] = {1, 2, 3, 4, 6, 7};
 
 }  // namespace
 
-bool AmountField::ValidChar(uint16_t& key) {
-  return (key >= '0' && key <= '9') || key == ',' || key == '.';
-}
-
 int PlaceDigitPosition(const std::string& placeName) {
   const auto& names = PlaceNames();
   for (size_t i = 0; i < names.size(); ++i)
@@ -73,23 +69,6 @@ std::string NormalizeAmount(std::string text) {
   if (!removed) decimalEnd = text.size() + 2;
   while (text.size() < decimalEnd && text.size() < 10) text += '0';
   return text;
-}
-
-bool ReadWhole(const std::string& text, int32_t& value) {
-  size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i == text.size()) return false;
-  int64_t n = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    n = n * 10 + (text[i] - '0');
-    if (n > int64_t(INT32_MAX) + 1) return false;
-  }
-  if (negative) n = -n;
-  if (n < INT32_MIN || n > INT32_MAX) return false;
-  value = int32_t(n);
-  return true;
 }
 
 int CheckDigitPlacesAnswers(DigitPlacesView& view) {

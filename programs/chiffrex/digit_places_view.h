@@ -8,7 +8,7 @@
 #include <string>
 
 #include "shell/exercise_view.h"
-#include "ui/input_line.h"
+#include "ui/decimal_field.h"
 
 enum : uint16_t {
   cmStepChecked = 68,  // the five answers are right (Info: the card); see cmListCodes
@@ -17,10 +17,9 @@ enum : uint16_t {
 static_assert(CommandsOf(CommandOwner::Program, {cmStepChecked, cmVerify}));
 
 // An answer field: digits and the two decimal separators only.
-class AmountField : public InputLine {
+class AmountField : public DecimalField {
  public:
-  AmountField(int x, int y) : InputLine(x, y, 10) {}
-  bool ValidChar(uint16_t& key) override;
+  AmountField(int x, int y) : DecimalField(x, y, 10) {}
 };
 
 class DigitPlacesView : public ExerciseView {
@@ -50,7 +49,5 @@ int PlaceDigitPosition(const std::string& placeName);
 int PlaceDigit(const std::string& numberText, const std::string& placeName);
 // Answer 5 as hundredths: the separators removed, zeros added up to two decimals.
 std::string NormalizeAmount(std::string text);
-// The answer as a signed 32-bit whole number (digits with an optional sign).
-bool ReadWhole(const std::string& text, int32_t& value);
 // 0 when the five answers are right, else the number of the first wrong one.
 int CheckDigitPlacesAnswers(DigitPlacesView& view);

@@ -100,34 +100,6 @@ TEST(Amount, SeparatorsRemovedAndHundredthsCompleted) {
   for (const Case& c : cases) EXPECT_EQ(NormalizeAmount(c.typed), c.normal) << c.typed;
 }
 
-TEST(Amount, WholeNumbersOnly) {
-  struct Case {
-    std::string text;
-    bool ok;
-    int32_t value;
-  } cases[] = {
-      {"307", true, 307},
-      {"0", true, 0},
-      {"-12", true, -12},
-      {"+7", true, 7},
-      {"", false, 0},
-      {"307.", false, 0},
-      {"3,0", false, 0},
-      {"-", false, 0},
-      {"2147483647", true, 2147483647},
-      {"2147483648", false, 0},
-      {"-2147483648", true, INT32_MIN},
-      {"99999999999", false, 0},
-  };
-  for (const Case& c : cases) {
-    int32_t value = 0;
-    EXPECT_EQ(ReadWhole(c.text, value), c.ok) << c.text;
-    if (c.ok) {
-      EXPECT_EQ(value, c.value) << c.text;
-    }
-  }
-}
-
 TEST_F(Card, FirstWrongAnswerIsNamed) {
   struct Case {
     std::string number;
