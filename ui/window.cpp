@@ -19,6 +19,9 @@ Window::Window(int x, int y, int w, int h, const std::string& title)
       TitleColour(ShadeTable[0]) {}
 
 Window::~Window() {
+  // Children first: some paint as they go (a digit cell leaves its digits), and the restored
+  // background must be the last thing drawn.
+  while (First) delete First;
   RestoreScreen();
 }
 

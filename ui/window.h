@@ -1,5 +1,5 @@
 // The framed, draggable window on which every dialog is built. It saves the screen under it
-// when drawn and puts it back exactly when destroyed or dragged.
+// when drawn and puts it back exactly when destroyed (after its children) or dragged.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,8 @@ class Window : public View {
  public:
   // Title cut to 60 characters; BodyColour ShadeTable[14], TitleColour ShadeTable[0].
   Window(int x, int y, int w, int h, const std::string& title);
-  // Restores the saved screen before the children are destroyed.
+  // Destroys the children, then restores the saved screen: what a child paints when it goes
+  // stays under the restored background.
   ~Window() override;
 
   // Enter posts cmOK, Esc posts cmCancel, a right press posts cmCancel (events left in place);

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "ui/application.h"
+#include "ui/digit_cell.h"
 #include "ui/tests/view_fixture.h"
 #include "ui/tests/view_test_support.h"
 #include "ui/window.h"
@@ -82,6 +83,20 @@ TEST_F(WindowFrame, NestedWindowsClosedInReverseOrderRestoreTheScreen) {
   EXPECT_NE(uitest::Screen(), before);
   delete b;
   delete a;
+  EXPECT_EQ(uitest::Screen(), before);
+}
+
+// Children that paint when they go (a digit cell puts back what it covered and leaves its digits
+// on it) must go before the window restores the screen, or their marks land on the background.
+TEST_F(WindowFrame, ChildrenThatPaintWhenTheyGoLeaveNoMarkOnTheRestoredScreen) {
+  auto* w = new Window(100, 100, 300, 200, "Cases");
+  auto* cell = new DigitCell(20, 40);
+  cell->Digits = "42";
+  w->Insert(cell);
+  app->Insert(w);
+  w->Show();
+  EXPECT_NE(uitest::Screen(), before);
+  delete w;
   EXPECT_EQ(uitest::Screen(), before);
 }
 
