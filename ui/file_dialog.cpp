@@ -7,7 +7,6 @@
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
 #include "platform/graph/graph.h"
-#include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/key_codes.h"
 
@@ -162,14 +161,20 @@ void FileDialog::DrawFrame() {
   Line(Width / 2, 18, Width / 2, Height - 1);
 }
 
+void FileDialog::GetData(void* record) {
+  *static_cast<std::string*>(record) = List->GetFullPath();
+}
+
 std::string ChooseFile(const std::string& mask) {
-  if (TheApplication == nullptr) return "";
-  View* focused = TheApplication->FocusedChild();
   auto* dialog = new FileDialog(mask);
-  TheApplication->Insert(dialog);
-  std::string result;
-  if (dialog->Execute() == 1) result = dialog->List->GetFullPath();
-  delete dialog;
-  if (focused != nullptr) focused->Select();
-  return result;
+  // ExecView would drop an invalid dialog without a word: the pupil is told why instead.
+  if (!dialog->Valid()) {
+    const std::string text = dialog->ErrorText();
+    delete dialog;
+    MessageBox(text);
+    return "";
+  }
+  std::string chosen;
+  ExecView(dialog, &chosen);
+  return chosen;
 }

@@ -47,16 +47,20 @@ class FileList : public ListBox {
   void Restart();
 };
 
-// "FICHIERS", 336 x 142, centred, with a 2 x 10 file list at (4, 18).
+// "FICHIERS", 336 x 142, centred, with a 2 x 10 file list at (4, 18). Its data record is a
+// std::string, which receives the full name of the chosen entry on an OK end.
 class FileDialog : public Window {
  public:
   explicit FileDialog(const std::string& mask);
   // The window's frame and a line between the two columns.
   void DrawFrame() override;
+  void SetData(const void*) override {}
+  void GetData(void* record) override;
 
   FileList* List;
 };
 
-// Runs a file dialog on the mask inside TheApplication; the full name of the chosen file, or ""
-// when the pupil gave up. The dialog's loop consumes the pending event: callers post again.
+// Runs a file dialog on the mask with ExecView; the full name of the chosen file, or "" when the
+// pupil gave up. A listing that could not be made is said in a message box, and "" returned.
+// The dialog's loop consumes the pending event: callers post again.
 std::string ChooseFile(const std::string& mask);

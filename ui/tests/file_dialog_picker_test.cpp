@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/directory_list.h"
+#include "foundation/heap.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
 #include "platform/graph/graph.h"
@@ -298,6 +299,45 @@ TEST_F(FilePicker, ThePendingCommandIsConsumedAndTheFocusComesBack) {
   InputEvent e{};
   GetEvent(e);
   EXPECT_NE(e.What, evCommand);
+}
+
+// A listing that could not be made is said at once; no empty picker is offered in its place.
+TEST_F(FilePicker, AListingThatCouldNotBeMadeIsSaidAndNothingChosen) {
+  MakeDataFolder();
+  SetHeapFailAfter(3);  // the list's block and two entries
+  uitest::Script("key Enter\nkey Enter\n");
+  const std::string got = ChooseFile(Mask());
+  SetHeapFailAfter(-1);
+  EXPECT_EQ(got, "");
+  EXPECT_FALSE(uitest::TextsDrawn("M\x82moire insuffisante pour cette op\x82ration.").empty());
+  EXPECT_TRUE(uitest::TextsDrawn("FICHIERS").empty());
+  EXPECT_EQ(uitest::Screen(), before);
+}
+
+// The view that had the focus may go while the picker runs (here in the application's idle
+// turn); it is not selected again then.
+TEST_F(FilePicker, TheFocusGoesBackOnlyToAViewThatStillExists) {
+  struct IdleApp : Application {
+    IdleApp() : Application(VGA) {}
+    void Idle() override {
+      if (doomed) {
+        delete doomed;
+        doomed = nullptr;
+      }
+    }
+    View* doomed = nullptr;
+  };
+  MakeDataFolder();
+  app.reset();
+  auto idle = std::make_unique<IdleApp>();
+  idle->doomed = new View(0, 0, 10, 10);
+  idle->Insert(idle->doomed);
+  idle->doomed->Select();
+  uitest::Script("wait 2\nkey Esc\n");
+  EXPECT_EQ(ChooseFile(Mask()), "");
+  EXPECT_EQ(idle->doomed, nullptr);
+  EXPECT_EQ(idle->First, nullptr);
+  app = std::move(idle);
 }
 
 TEST_F(FilePicker, GoldenScreen) {
