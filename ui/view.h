@@ -1,5 +1,20 @@
 // The base of every screen element: a rectangle in a tree of views that routes events, runs
 // modal loops and brackets its drawing with a pointer hide and a clipping viewport.
+//
+// Ownership and lifetime, for every view of the library and the programs:
+// - An owner owns its children. Insert, InsertView and ExecView take over the view they are
+//   given, valid or not; destroying a view destroys its children first, then unlinks it.
+// - A handler never deletes a sibling or its owner: the event is still being routed through
+//   them. It posts a command, and the owner deletes the view when that command reaches it,
+//   after routing. A view may delete its own children, or itself as its last act.
+// - A view remembered across a modal run may be gone when the run ends: look for it among the
+//   owner's children before using it (ExecView does so for the focus).
+// - What a view owns outside the tree is a std::unique_ptr. A raw pointer member never owns:
+//   it names a child (the tree owns it) or something its maker keeps.
+// - Constructors and destructors reach only their own class's version of a virtual member:
+//   they call a non-virtual helper, or the header says that an override is not reached.
+// - A view that paints when it goes (a Window puts back the screen it covered) does so after
+//   its children are gone, so the last thing drawn is what it restores.
 #pragma once
 
 #include <cstdint>
