@@ -39,13 +39,9 @@ bool EndsWithSeparator(const std::string& s) {
 
 FileList::FileList(int columns, int rows, const std::string& mask)
     : ListBox(0, 0, 168 * columns - 8, 12 * rows, columns) {
-  Entries = new DirectoryList(mask);
+  Entries = std::make_unique<DirectoryList>(mask);
   if (!Entries->OK()) ErrorCode = 8;
-  if (Count() == 0) Selected = 0;
-}
-
-FileList::~FileList() {
-  delete Entries;
+  if (EntryCount() == 0) Selected = 0;
 }
 
 bool FileList::ParentMissing() const {
@@ -65,8 +61,12 @@ const DirEntry* FileList::EntryAt(int n) const {
   return Entries == nullptr ? nullptr : Entries->Entry(n - extra);
 }
 
-int FileList::Count() {
+int FileList::EntryCount() const {
   return Entries == nullptr ? 0 : int(Entries->Count()) + (ParentMissing() ? 1 : 0);
+}
+
+int FileList::Count() {
+  return EntryCount();
 }
 
 std::string FileList::GetItemText(int n) {
@@ -109,8 +109,7 @@ void FileList::ChangeDirectory() {
     MessageBox(list->ErrorText());
     return;
   }
-  delete Entries;
-  Entries = list.release();
+  Entries = std::move(list);
   Restart();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/command_ranges.h"
@@ -22,7 +23,6 @@ class FileList : public ListBox {
   // its whole length, so long folders work. A listing that is not OK: ErrorCode 8; an empty
   // one: Selected 0.
   FileList(int columns, int rows, const std::string& mask);
-  ~FileList() override;
 
   // Alt-L asks for a folder ("Nouveau Lecteur"); cmOK on a folder enters it and is consumed;
   // cmOK on a file is left to the window.
@@ -36,9 +36,11 @@ class FileList : public ListBox {
   // The listed folder (with its trailing separator) and the selected name; "" when none.
   std::string GetFullPath();
 
-  DirectoryList* Entries = nullptr;  // owned
+  std::unique_ptr<DirectoryList> Entries;  // none when it could not be made
 
  private:
+  // Count without the virtual call, for the constructor.
+  int EntryCount() const;
   // A folder that cannot be read lists nothing, not even "..": the way up is offered anyway,
   // everywhere but at the root, so a pupil is never stranded.
   bool ParentMissing() const;

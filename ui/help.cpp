@@ -114,12 +114,18 @@ HelpView::HelpView(int x, int y, int w, int h, const std::string& fileName, int 
     return;
   }
   CurrentPage = int16_t(std::clamp(page, 1, std::max(1, Pages.Count())));
-  Lines = Pages.Page(CurrentPage);
   TopLine = 1;
 }
 
-HelpView::~HelpView() {
-  Lines = nullptr;
+std::string HelpView::GetLine(int32_t n) {
+  const StringList* page = Pages.Page(CurrentPage);
+  if (page == nullptr || n < 1 || n > page->Count()) return "";
+  return page->GetString(int(n));
+}
+
+int32_t HelpView::LineCount() {
+  const StringList* page = Pages.Page(CurrentPage);
+  return page == nullptr ? 0 : int32_t(page->Count());
 }
 
 std::string HelpView::ErrorText() {
@@ -129,7 +135,6 @@ std::string HelpView::ErrorText() {
 
 void HelpView::ShowPage(int n) {
   CurrentPage = int16_t(n);
-  Lines = Pages.Page(n);
   TopLine = 1;
   LeftCol = 1;
   Show();

@@ -47,13 +47,14 @@ class HelpView : public TextView {
   // The page is bounded to the pages there are; the name keeps its whole length. A file that
   // cannot be read: ErrorCode 11.
   HelpView(int x, int y, int w, int h, const std::string& fileName, int page);
-  // The pages are the list's: Lines only points at one of them.
-  ~HelpView() override;
 
   // cmNext and cmPrevious turn the page when there is one, and are consumed at the ends too.
   void HandleEvent(InputEvent& event) override;
   // ErrorCode 11: the text of the page list.
   std::string ErrorText() override;
+  // The lines of the current page, which the page list holds (the view's own Lines stay empty).
+  std::string GetLine(int32_t n) override;
+  int32_t LineCount() override;
 
   void ShowPage(int n);
 

@@ -24,9 +24,7 @@ std::string Capitals(std::string s) {
 
 TextView::TextView(int x, int y, int w, int h) : View(x, y, w, h) {}
 
-TextView::~TextView() {
-  delete Lines;
-}
+TextView::~TextView() = default;
 
 std::string TextView::GetLine(int32_t n) {
   if (Lines == nullptr || n < 1 || n > LineCount()) return "";

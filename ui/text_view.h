@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/command_ranges.h"
@@ -20,7 +21,6 @@ class TextView : public View {
  public:
   // No lines; TopLine 0. Whoever gives it lines sets TopLine to 1.
   TextView(int x, int y, int w, int h);
-  // Destroys Lines when the view holds them.
   ~TextView() override;
 
   // In the focus chain: Home, arrows, PgUp, PgDn, Ctrl-PgUp, Ctrl-PgDn scroll; cmScrollUp and
@@ -45,7 +45,9 @@ class TextView : public View {
   // Writes every line to a text file; an empty name is asked for first.
   void SaveToFile(const std::string& fileName);
 
-  StringList* Lines = nullptr;  // owned by the view (a help view points into its pages)
+  // The view's own lines; a view that shows lines held elsewhere overrides GetLine and
+  // LineCount instead (a help view shows the page of its page list).
+  std::unique_ptr<StringList> Lines;
   int32_t TopLine = 0;
   int16_t LeftCol = 1;
   std::string SearchText;  // at most 80 characters

@@ -30,7 +30,7 @@ class TextViewTest : public uitest::AppTest {
   void Give(const std::vector<std::string>& lines) {
     auto* list = new StringList(10, 5);
     for (const auto& l : lines) list->AddString(l);
-    view->Lines = list;
+    view->Lines.reset(list);
     view->TopLine = 1;
   }
   void GiveNumbered(int count) {
@@ -87,8 +87,7 @@ TEST_F(TextViewTest, AShortTextStaysAtItsFirstLine) {
   view->Scroll(0, 5);
   EXPECT_EQ(view->TopLine, 3);
   // Without lines: nothing to show, TopLine 0.
-  delete view->Lines;
-  view->Lines = nullptr;
+  view->Lines.reset();
   view->Scroll(0, 1);
   EXPECT_EQ(view->TopLine, 0);
   EXPECT_EQ(view->GetLine(1), "");
