@@ -26,7 +26,7 @@ DirectoryList::DirectoryList(const std::string& path) : PointerArray(50, 50) {
   if (name.empty()) name = "*";
   if (ext.empty()) ext = ".*";
   FileMask = name + ext;
-  Read();
+  ReadListing();
 }
 
 DirectoryList::~DirectoryList() {
@@ -59,6 +59,10 @@ void DirectoryList::Add(const DirEntry& entry) {
 }
 
 void DirectoryList::Read() {
+  ReadListing();
+}
+
+void DirectoryList::ReadListing() {
   if (Count() > 0) Clear();
   {
     dos::SearchRec rec;

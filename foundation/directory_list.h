@@ -16,7 +16,8 @@ struct DirEntry {
 
 class DirectoryList : public PointerArray {
  public:
-  // path: a folder, or a folder and a mask ("/data/*.air"); it is read at once.
+  // path: a folder, or a folder and a mask ("/data/*.air"); it is read at once, in this class's
+  // own way: overrides of Read, Compare or FreeItem are not reached from the constructor.
   explicit DirectoryList(const std::string& path);
   ~DirectoryList() override;
 
@@ -36,4 +37,5 @@ class DirectoryList : public PointerArray {
 
  private:
   void Add(const DirEntry& entry);
+  void ReadListing();
 };

@@ -197,7 +197,7 @@ BufferedStream::BufferedStream(std::unique_ptr<StreamBase> source, uint16_t buff
 }
 
 BufferedStream::~BufferedStream() {
-  Flush();
+  BufferedStream::Flush();
 }
 
 bool BufferedStream::OK() const {

@@ -22,7 +22,8 @@ class StreamBase {
   StreamBase(const StreamBase&) = delete;
   StreamBase& operator=(const StreamBase&) = delete;
 
-  // Records the first error only.
+  // Records the first error only. The constructors of the family call it too: an override is
+  // not reached from a constructor.
   virtual void Error(uint16_t code, uint16_t info);
   virtual void Flush() {}
   // Texts end with a blank so that they can be joined.
@@ -69,6 +70,8 @@ class BufferedStream : public StreamBase {
  public:
   // Takes the source over, even when the buffer cannot be had (Status 1, 4095).
   BufferedStream(std::unique_ptr<StreamBase> source, uint16_t bufferSize);
+  // Writes back what is still buffered, in this class's own way: an override of Flush is not
+  // reached from here.
   ~BufferedStream() override;
 
   bool OK() const override;

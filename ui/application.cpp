@@ -39,7 +39,7 @@ Application::~Application() {
   // Children go first, while graphics are still open (windows restore what they covered).
   while (First) delete First;
   DoneEvents();
-  DoneGraphics();
+  Application::DoneGraphics();
   if (TheApplication == this) TheApplication = nullptr;
   HoverView = nullptr;
 }

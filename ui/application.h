@@ -16,7 +16,8 @@ class Application : public View {
   // 1 x 1 view; construction goes on (the caller asks Valid). The constructor calls
   // Application::InitGraphics itself: an override is not reached from here.
   explicit Application(int driver);
-  // Children first, then the event layer, then graphics.
+  // Children first, then the event layer, then graphics with Application::DoneGraphics: an
+  // override is not reached from here either (a derived part is gone by then).
   ~Application() override;
 
   void HandleEvent(InputEvent& event) override;
