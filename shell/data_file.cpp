@@ -3,12 +3,16 @@
 #include "platform/dos/dos.h"
 #include "shell/command_line.h"
 
-std::string DataFileParameter() {
+std::string DataFileParameter(const std::string& extension) {
   std::string name;
   for (int i = 1; i < ParamCount(); ++i) {
     const std::string p = ParamStr(i);
     if (p.empty()) continue;
-    if (p[0] != '/' || dos::FileExists(p)) name = p;
+    // "/" also starts the options ("/VGA"): an absolute name counts once its file is there,
+    // with or without the extension that completion will add.
+    const bool file = dos::FileExists(p) || (!extension.empty() && SplitFileName(p).Ext.empty() &&
+                                             dos::FileExists(p + extension));
+    if (p[0] != '/' || file) name = p;
   }
   return name;
 }

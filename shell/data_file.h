@@ -4,9 +4,10 @@
 #include <string>
 
 // The data file among parameters 1 .. count - 1 (the last parameter is the pupil code's place):
-// each one that does not begin with "/", or that begins with "/" and names an existing file
-// (an absolute path), replaces the previous; "" when none.
-std::string DataFileParameter();
+// each one that does not begin with "/", or that begins with "/" and names an existing file as
+// it stands or with `extension` (an absolute path, "/home/prof/cm2" for cm2.air), replaces the
+// previous; "" when none.
+std::string DataFileParameter(const std::string& extension = "");
 
 struct FileNameParts {
   std::string Dir;  // with its trailing separator, or ""

@@ -175,7 +175,7 @@ void ExerciseApp::ShowScore() {
 
 std::string ExerciseApp::ScanDataFileParameter(const std::string& extension, bool complete,
                                                bool repost) {
-  std::string name = DataFileParameter();
+  std::string name = DataFileParameter(complete ? extension : "");
   if (name.empty()) {
     name = ChooseFile(ProgramDir + "*" + extension);
     // The picker's loop took the pending command.

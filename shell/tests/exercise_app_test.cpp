@@ -446,6 +446,19 @@ TEST(ExerciseRun, DataFileNamesTheSet) {
   EXPECT_TRUE(out.Saw("Fichier " + std::string(QUARMELO_BIN_DIR) + "/cm2.tst")) << out.Describe();
   ExpectResults(out, "ZOE", {{"CM2", "TESTEXO", 1, 100}});
 
+  // A teacher's set named by its absolute path without the extension: completed, not ignored.
+  char tmpl[] = "/tmp/quarmelo-set-XXXXXX";
+  const fs::path sets = mkdtemp(tmpl);
+  std::ofstream(sets / "ce1.tst") << "x";
+  harness::Launch absolute = WithZoe();
+  absolute.params = {(sets / "ce1").string(), "ZOE"};
+  Answer(absolute.pupil, "bbb");
+  out = harness::RunProgram(withData, absolute);
+  fs::remove_all(sets);
+  EXPECT_FALSE(out.SawDialog("FICHIERS")) << out.Describe();
+  EXPECT_TRUE(out.Saw("Fichier " + (sets / "ce1.tst").string())) << out.Describe();
+  ExpectResults(out, "ZOE", {{"CE1", "TESTEXO", 1, 100}});
+
   // Only the code: the file picker opens; cancelling it ends the program before the code.
   harness::Launch picker = WithZoe();
   picker.pupil.AwaitDialog("FICHIERS").Key("Esc");

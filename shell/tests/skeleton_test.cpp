@@ -54,6 +54,19 @@ TEST(DataFile, NamedBeforeTheLastParameter) {
     SetParams(c.params);
     EXPECT_EQ(DataFileParameter(), c.name) << ::testing::PrintToString(c.params);
   }
+  // An absolute name without its extension counts when the completed file is there.
+  const std::string bare = (dir.Path() / "cm2").string();
+  const Case completed[] = {
+      {{bare, "ZOE"}, bare},
+      {{(dir.Path() / "cm3").string(), "ZOE"}, ""},
+      {{"/VGA", "ZOE"}, ""},
+  };
+  for (const Case& c : completed) {
+    SetParams(c.params);
+    EXPECT_EQ(DataFileParameter(".air"), c.name) << ::testing::PrintToString(c.params);
+  }
+  SetParams({bare, "ZOE"});
+  EXPECT_EQ(DataFileParameter(), "");
   SetParams({});
 }
 
