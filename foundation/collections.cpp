@@ -268,17 +268,32 @@ std::string StringList::ErrorText() const {
       return "Erreur en écriture du fichier."_cp;
     case 6:
       return "Erreur à la fermeture du fichier."_cp;
+    case 8:
+      return "Fichier trop volumineux."_cp;
     default:
       return ItemArray::ErrorText();
   }
 }
 
-std::unique_ptr<StringList> StringList::LoadLines(const std::string& fileName) {
+bool TextFileSizeFits(uint16_t handle) {
+  uint32_t end = 0, start = 0;
+  // Past 4 GiB the end cannot even be told.
+  const bool fits = dos::Seek(handle, 0, dos::kFromEnd, end) == dos::kOk && end <= kMaxTextFileSize;
+  dos::Seek(handle, 0, dos::kFromStart, start);
+  return fits;
+}
+
+std::unique_ptr<StringList> StringList::LoadLines(const std::string& fileName, uint16_t most) {
   auto list = std::make_unique<StringList>(100, 100);
   if (!list->OK()) return list;
   dos::Handle h = 0;
   if (dos::Open(fileName, dos::kRead, h) != dos::kOk) {
     list->Status = 3;
+    return list;
+  }
+  if (!TextFileSizeFits(h)) {
+    list->Status = 8;
+    dos::Close(h);
     return list;
   }
   // Text-file lines: CR LF, a lone LF or a lone CR ends a line; Ctrl-Z ends the file; a last
@@ -291,6 +306,7 @@ std::unique_ptr<StringList> StringList::LoadLines(const std::string& fileName) {
     pending = false;
   };
   char buf[4096];
+  end = most == 0;
   while (!end && list->OK()) {
     uint32_t got = 0;
     if (dos::Read(h, buf, sizeof buf, got) != dos::kOk) {
@@ -307,6 +323,7 @@ std::unique_ptr<StringList> StringList::LoadLines(const std::string& fileName) {
       if (c == '\r' || c == '\n') {
         add();
         cr = c == '\r';
+        end = list->Count() >= most;
       } else if (c == 0x1A) {
         end = true;
       } else {

@@ -30,7 +30,8 @@ class ItemArray {
   // The bytes of position index, or nullptr outside 1..Count().
   const void* At(int index) const;
 
-  // 0 all well, 1 no memory, 2 too many items (3-6 StringList, 7 DirectoryList). Never reset.
+  // 0 all well, 1 no memory, 2 too many items (3-6 and 8 StringList, 7 DirectoryList). Never
+  // reset.
   uint16_t Status = 0;
   uint8_t* Items = nullptr;
   uint16_t ItemSize;
@@ -58,13 +59,24 @@ class PointerArray : public ItemArray {
   void* Pointer(int index) const;  // nullptr outside 1..Count()
 };
 
+// The largest text file a reader takes: as many whole lines of 255 characters, with their line
+// ends, as one list holds. A larger file is far beyond any data or help file: it is refused by
+// its size before a byte is read, so that a wrong file never holds the screen still.
+constexpr uint32_t kMaxTextFileSize = 16379u * 257u;
+// The open file is no larger than kMaxTextFileSize (a size too large to tell is larger); it is
+// read from its start afterwards.
+bool TextFileSizeFits(uint16_t handle);
+
 class StringList : public PointerArray {
  public:
   StringList(uint16_t limit, uint16_t delta);
   ~StringList() override;
-  // Reads a whole text file, one item a line (empty lines included, lines cut to 255).
-  // Never nullptr: a failure is in Status (3 the file cannot be opened, 4 a read error).
-  static std::unique_ptr<StringList> LoadLines(const std::string& fileName);
+  // Reads a text file, one item a line (empty lines included, lines cut to 255), up to its
+  // end or its first `most` lines, whichever comes first: a reader that needs a few lines reads
+  // no more. Never nullptr: a failure is in Status (3 the file cannot be opened, 4 a read error,
+  // 2 more lines than a list holds, 8 a file larger than kMaxTextFileSize, refused unread).
+  static std::unique_ptr<StringList> LoadLines(const std::string& fileName,
+                                               uint16_t most = UINT16_MAX);
 
   void AddString(const std::string& s);
   void InsertString(const std::string& s, int index);

@@ -13,13 +13,22 @@
 
 namespace {
 
-enum : uint16_t { kOpenFailed = 2, kReadFailed = 4 };
+enum : uint16_t { kNoMemory = 1, kOpenFailed = 2, kTooMany = 3, kReadFailed = 4, kTooLarge = 8 };
 
-// The whole file, or false when it cannot be opened or read (status in `status`).
+// A page list holds as many pages as a pointer array: 65518 bytes of 4-byte pointers.
+constexpr size_t kMostPages = 16379;
+
+// The whole file, or false when it cannot be opened or read, or is far too large to be a help
+// file (status in `status`).
 bool ReadWhole(const std::string& name, std::string& text, uint16_t& status) {
   dos::Handle h = 0;
   if (dos::Open(name, dos::kRead, h) != dos::kOk) {
     status = kOpenFailed;
+    return false;
+  }
+  if (!TextFileSizeFits(h)) {
+    status = kTooLarge;
+    dos::Close(h);
     return false;
   }
   char buffer[4096];
@@ -77,10 +86,16 @@ HelpPageList::HelpPageList(const std::string& fileName) {
   std::string text;
   if (!ReadWhole(fileName, text, Status)) return;
   for (const auto& lines : SplitHelpPages(SplitTextLines(text))) {
+    if (Pages.size() == kMostPages) {
+      Status = kTooMany;
+      Pages.clear();
+      return;
+    }
     auto page = std::make_unique<StringList>(10, 5);
+    // A full page (Status 2) keeps the lines it holds; the rest of that page is dropped.
     for (const std::string& line : lines) page->AddString(line);
-    if (!page->OK()) {
-      Status = 1;
+    if (page->Status == 1) {
+      Status = kNoMemory;
       Pages.clear();
       return;
     }
@@ -96,12 +111,16 @@ StringList* HelpPageList::Page(int n) const {
 
 std::string HelpPageList::ErrorText() const {
   switch (Status) {
-    case 1:
+    case kNoMemory:
       return "Mémoire insuffisante pour cette opération."_cp;
     case kOpenFailed:
       return "Ouverture du fichier impossible.";
+    case kTooMany:
+      return "Trop d'éléments dans le tableau."_cp;
     case kReadFailed:
       return "Erreur en lecture du fichier.";
+    case kTooLarge:
+      return "Fichier trop volumineux."_cp;
     default:
       return "";
   }

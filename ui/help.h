@@ -27,7 +27,9 @@ std::vector<std::vector<std::string>> SplitHelpPages(const std::vector<std::stri
 // The pages of one help file, read at once.
 class HelpPageList {
  public:
-  // Status 2 when the file cannot be opened, 4 when it cannot be read; no pages then.
+  // Status 2 when the file cannot be opened, 4 when it cannot be read, 3 beyond 16,379 pages,
+  // 8 larger than kMaxTextFileSize (refused unread), 1 no memory; no pages then. A longer page
+  // keeps the lines its string list holds (16,375).
   explicit HelpPageList(const std::string& fileName);
   ~HelpPageList();
 

@@ -304,6 +304,35 @@ TEST_F(LoadLinesTest, AMissingFileCannotBeOpened) {
   EXPECT_EQ(folder->Status, 3);
 }
 
+// A list grown by 100 holds 16,300 lines; a reader that needs fewer stops there, whatever
+// follows.
+TEST_F(LoadLinesTest, AReaderTakesTheLinesItNeedsAndAListWhatItHolds) {
+  std::string bytes;
+  for (int i = 1; i <= 17000; ++i) bytes += std::to_string(i) + "\r\n";
+  const std::string name = Write(bytes);
+  auto first = StringList::LoadLines(name, 20);
+  EXPECT_TRUE(first->OK());
+  ASSERT_EQ(first->Count(), 20);
+  EXPECT_EQ(first->GetString(20), "20");
+  auto all = StringList::LoadLines(name);
+  EXPECT_EQ(all->Status, 2);
+  EXPECT_EQ(all->Count(), 16300);
+}
+
+// A file far larger than any list could hold is refused by its size, before it is read.
+TEST_F(LoadLinesTest, AFileFarTooLargeIsRefusedAtOnce) {
+  const std::string name = Write("un\r\n");
+  fs::resize_file(name, uintmax_t(kMaxTextFileSize) + 1);
+  auto l = StringList::LoadLines(name, 20);
+  EXPECT_EQ(l->Status, 8);
+  EXPECT_EQ(l->Count(), 0);
+  EXPECT_EQ(l->ErrorText(), "Fichier trop volumineux."_cp);
+  fs::resize_file(name, uintmax_t(kMaxTextFileSize));
+  EXPECT_TRUE(StringList::LoadLines(name, 20)->OK());
+  fs::resize_file(name, uintmax_t(1) << 33);  // beyond what 32 bits can say
+  EXPECT_EQ(StringList::LoadLines(name, 20)->Status, 8);
+}
+
 TEST_F(LoadLinesTest, ManyLinesPastTheFirstBlock) {
   std::string bytes;
   for (int i = 1; i <= 1000; ++i) bytes += "ligne " + std::to_string(i) + "\r\n";

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -68,6 +69,38 @@ TEST(HelpPages, ReadFromAFile) {
   EXPECT_FALSE(missing.OK());
   EXPECT_EQ(missing.Count(), 0);
   EXPECT_EQ(missing.ErrorText(), "Ouverture du fichier impossible.");
+}
+
+// A page keeps the lines its list holds (16,375 when grown by 5), the file 16,379 pages; a file
+// far beyond any help file is refused by its size, before it is read.
+TEST(HelpPages, WhatTheListsHoldAndNoMore) {
+  const std::string name = testing::TempDir() + "quarmelo-long.hlp";
+  {
+    std::ofstream out(name, std::ios::binary);
+    for (int i = 1; i <= 30000; ++i) out << "ligne " << i << "\r\n";
+    out << "#\r\nfin\r\n#\r\n";
+  }
+  HelpPageList pages(name);
+  ASSERT_TRUE(pages.OK()) << pages.ErrorText();
+  ASSERT_EQ(pages.Count(), 2);
+  EXPECT_EQ(pages.Page(1)->Count(), 16375);
+  EXPECT_EQ(pages.Page(1)->GetString(16375), "ligne 16375");
+  EXPECT_EQ(pages.Page(2)->GetString(1), "fin");
+
+  {
+    std::ofstream out(name, std::ios::binary);
+    for (int i = 1; i <= 16380; ++i) out << "p\r\n#\r\n";
+  }
+  HelpPageList many(name);
+  EXPECT_FALSE(many.OK());
+  EXPECT_EQ(many.ErrorText(), "Trop d'éléments dans le tableau."_cp);
+
+  std::filesystem::resize_file(name, uintmax_t(kMaxTextFileSize) + 1);
+  HelpPageList huge(name);
+  EXPECT_FALSE(huge.OK());
+  EXPECT_EQ(huge.Count(), 0);
+  EXPECT_EQ(huge.ErrorText(), "Fichier trop volumineux."_cp);
+  std::remove(name.c_str());
 }
 
 class HelpWindowTest : public uitest::ScreenTest {
