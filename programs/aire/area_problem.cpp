@@ -66,8 +66,8 @@ AreaSet ParseAreaSet(const std::vector<std::string>& lines, const std::string& s
   auto line = [&](int n) { return n <= int(lines.size()) ? lines[n - 1] : std::string(); };
   for (int k = 1; k <= kProblemCount; ++k) {
     if (2 * k > int(lines.size())) {
-      set.Error = "Le fichier "_cp + shownName + "\rne contient que "_cp +
-                  std::to_string(k - 1) + " problème(s) complet(s) ; il en faut 10."_cp;
+      set.Error = "Le fichier "_cp + shownName + "\rne contient que "_cp + std::to_string(k - 1) +
+                  " problème(s) complet(s) ; il en faut 10."_cp;
       break;
     }
     AreaProblem p;
@@ -99,10 +99,15 @@ static std::string ShownFileName(const std::string& fileName) {
 
 AreaSet ReadAreaSet(const std::string& fileName) {
   std::string shown = ShownFileName(fileName);
-  std::unique_ptr<StringList> list = StringList::LoadLines(fileName);
+  std::unique_ptr<StringList> list = StringList::LoadLines(fileName, 2 * kProblemCount);
   if (list->Status == 3) {
     AreaSet set;
     set.Error = "Impossible d'ouvrir le fichier\r"_cp + shown + "."_cp;
+    return set;
+  }
+  if (list->Status == 8) {
+    AreaSet set;
+    set.Error = "Le fichier "_cp + shown + "\rest trop volumineux."_cp;
     return set;
   }
   if (!list->OK()) {

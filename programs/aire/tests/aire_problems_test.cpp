@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/cp437.h"
@@ -106,6 +108,28 @@ TEST(AireSets, UnusableFilesAreSaid) {
   set = ReadAreaSet("/nonexistent/perdu.air");
   EXPECT_TRUE(set.Problems.empty());
   EXPECT_EQ(set.Error, "Impossible d'ouvrir le fichier\rperdu.air.");
+}
+
+// Only the first 20 lines make the set: whatever follows them does not matter, however long,
+// but a file far beyond any set is refused by its size, before it is read.
+TEST(AireSets, TheFirstTwentyLinesMakeTheSet) {
+  char tmpl[] = "/tmp/quarmelo-air-XXXXXX";
+  const std::filesystem::path dir = mkdtemp(tmpl);
+  const std::string name = (dir / "long.air").string();
+  {
+    std::ofstream out(name, std::ios::binary);
+    for (int k = 1; k <= 10; ++k) out << "4\r\n(0,0)(2,0)(2,2)(0,2)\r\n";
+    for (int i = 0; i < 20000; ++i) out << "remarque\r\n";
+  }
+  AreaSet set = ReadAreaSet(name);
+  EXPECT_TRUE(set.Error.empty()) << set.Error;
+  EXPECT_EQ(set.Problems.size(), 10u);
+
+  std::filesystem::resize_file(name, uintmax_t(1) << 30);
+  set = ReadAreaSet(name);
+  EXPECT_TRUE(set.Problems.empty());
+  EXPECT_EQ(set.Error, cp437::FromUtf8("Le fichier long.air\rest trop volumineux."));
+  std::filesystem::remove_all(dir);
 }
 
 // Every shipped set: ten problems whose area is the one of its polygon (shoelace formula),
