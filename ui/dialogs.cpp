@@ -23,8 +23,19 @@ Lines CountTextLines(const std::string& text) {
   return {lines, longest};
 }
 
+// The most characters of a message line that keep the box on the screen; a longer line is
+// cut and ends with "..." so the pupil sees that it goes on.
+int MostLineChars() {
+  return (GetMaxX() + 1 - 10) / 8;
+}
+
+std::string ShownLine(const std::string& line) {
+  const size_t most = size_t(MostLineChars());
+  return line.size() <= most ? line : line.substr(0, most - 3) + "...";
+}
+
 int InfoWidth(const std::string& text) {
-  return std::max(8 * CountTextLines(text).longest + 10, 90);
+  return std::max(8 * std::min(int(CountTextLines(text).longest), MostLineChars()) + 10, 90);
 }
 int InfoHeight(const std::string& text) {
   return 16 * (CountTextLines(text).count + 5);
@@ -64,14 +75,14 @@ void InfoBox::Draw() {
   std::string run;
   for (char c : Text) {
     if (c == '\r') {
-      if (!run.empty()) OutTextXY(5, y, run);
+      if (!run.empty()) OutTextXY(5, y, ShownLine(run));
       run.clear();
       y += 16;
     } else if (c != '\n') {
       run += c;
     }
   }
-  if (!run.empty()) OutTextXY(5, y, run);
+  if (!run.empty()) OutTextXY(5, y, ShownLine(run));
   EndPaint();
 }
 

@@ -8,7 +8,8 @@
 
 #include "ui/window.h"
 
-// " INFO " box with "   OK   ".
+// " INFO " box with "   OK   ". A line too long for the screen is cut and ends with "...", so
+// the box stays on the screen whatever the text (Text keeps it whole).
 class InfoBox : public Window {
  public:
   explicit InfoBox(const std::string& text);

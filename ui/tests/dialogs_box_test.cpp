@@ -69,6 +69,19 @@ TEST_F(Dialogs, MessageBoxGeometry) {
       {"un\rdeux\rtrois", 274, 175, 90, 128, 8, 96},
       {"ligne\r" + std::string(70, 'x'), 34, 183, 570, 112, 248, 80},
   };
+  // A line longer than the screen: the box keeps to the screen (78 characters at most).
+  const Case wide[] = {
+      {std::string(78, 'y'), 2, 191, 634, 96, 280, 64},
+      {"court\r" + std::string(120, 'y'), 2, 183, 634, 112, 280, 80},
+  };
+  for (const Case& c : wide) {
+    InfoBox box(c.text);
+    EXPECT_EQ(box.X, c.x) << c.text.size();
+    EXPECT_EQ(box.Width, c.w) << c.text.size();
+    EXPECT_EQ(box.Y, c.y) << c.text.size();
+    EXPECT_EQ(box.Height, c.h) << c.text.size();
+    EXPECT_EQ(ButtonAt(box, 0)->X, c.okX) << c.text.size();
+  }
   for (const Case& c : cases) {
     InfoBox box(c.text);
     EXPECT_EQ(box.X, c.x) << c.text;
@@ -103,6 +116,18 @@ TEST_F(Dialogs, TheMasteryMessageIsShownAndEveryWayOfClosingRestoresTheScreen) {
     EXPECT_EQ(uitest::Screen(), before) << close;
     ExpectNothingPending();
   }
+}
+
+// A long name in a message is cut with a visible end, never drawn off the screen.
+TEST_F(Dialogs, ALineWiderThanTheScreenIsCutWithAVisibleEnd) {
+  const std::string name = "/home/prof/" + std::string(100, 'n') + ".air";
+  uitest::Script("key Enter\n");
+  MessageBox("Impossible d'ouvrir le fichier\r" + name + ".");
+  auto cut = uitest::TextsDrawn(name.substr(0, 75) + "...");
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut[0].x, 2 + 5);
+  EXPECT_EQ(uitest::TextsDrawn("Impossible d'ouvrir le fichier").size(), 1u);
+  EXPECT_EQ(uitest::Screen(), before);
 }
 
 TEST_F(Dialogs, AMessageTallerThanTheScreenStartsAboveItAndStillRestores) {
