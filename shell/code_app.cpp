@@ -76,6 +76,11 @@ void CodeApp::AskCode() {
 
 void CodeApp::CheckCode() {
   if (ScoreFileExists(PupilCode)) return;
+  // A code that can name no score file is refused now, not after the pupil filled the form.
+  if (!ValidPupilCode(PupilCode)) {
+    RefuseCode();
+    return;
+  }
   if (!ConfirmBox("Code " + PupilCode + " inconnu! Inscrire ?", "INSCRIPTION")) {
     PupilCode.clear();
     PostCommand(cmAskCode, this);
@@ -88,6 +93,10 @@ void CodeApp::CheckCode() {
     return;
   }
   if (CreateScoreFile(PupilCode, DecodePupilRecord(record))) return;
+  RefuseCode();
+}
+
+void CodeApp::RefuseCode() {
   MessageBox("Code " + PupilCode + " non valide! Désolé."_cp);
   PupilCode.clear();
   PostCommand(cmAskCode, this);

@@ -23,11 +23,16 @@ class CodeApp : public Application {
 
   // The "CODE" dialog: OK with a code sets it and calls CodeEntered; else cmQuit is posted.
   void AskCode();
-  // Accepts PupilCode when its score file exists; else offers the registration. On return
-  // PupilCode is still set (accepted) or empty with cmAskCode or cmQuit posted.
+  // Accepts PupilCode when its score file exists; refuses at once a code that can name no score
+  // file; else offers the registration. On return PupilCode is still set (accepted) or empty
+  // with cmAskCode or cmQuit posted.
   void CheckCode();
 
   std::string PupilCode;  // at most 8 characters; empty while no pupil is known
+
+ private:
+  // "Code ... non valide! Désolé.", then the "CODE" dialog again.
+  void RefuseCode();
 };
 
 // "CODE": an input line of 8 characters, "   OK   " and " Lister ". Data record: the code as a

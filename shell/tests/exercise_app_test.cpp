@@ -225,7 +225,7 @@ TEST(ExerciseRun, EmptyCodeEndsWithoutAQuestion) {
 }
 
 TEST(ExerciseRun, HostileCodesAreRefusedAndCreateNothing) {
-  for (std::string code : {"../x", "a/b", "..\\x", "a b", "é", "/tmp/q"}) {
+  for (std::string code : {"../x", "a/b", "..\\x", "a b", "é", "zoé", "/tmp/q"}) {
     SCOPED_TRACE(code);
     char tmpl[] = "/tmp/quarmelo-hostile-XXXXXX";
     fs::path root = mkdtemp(tmpl);
@@ -235,16 +235,14 @@ TEST(ExerciseRun, HostileCodesAreRefusedAndCreateNothing) {
     std::ofstream(root / "x.sco").write(bytes.data(), 53);
     std::ofstream(root / "cwd" / "a" / "b.sco").write(bytes.data(), 53);
 
-    // Typed: the path of a name that cannot be created.
+    // Typed: refused at once, before the pupil fills a registration form for nothing.
     Launch typed;
     typed.folder = root / "cwd";
     typed.pupil.AwaitDialog("CODE").Type(code).Key("Enter");
-    typed.pupil.AwaitDialog("INSCRIPTION").Key("Enter");
-    typed.pupil.AwaitText("Classe").Type("A").Key("Tab").Type("B").Key("Tab").Type("C");
-    typed.pupil.Key("Enter").AwaitDialog(" INFO ").Key("Enter");
+    typed.pupil.AwaitDialog(" INFO ").Key("Enter");
     typed.pupil.AwaitDialog("CODE").Key("Esc");
     Outcome out = harness::RunProgram(App(), typed);
-    EXPECT_TRUE(out.SawMessage("Code " + code + " inconnu! Inscrire ?")) << out.Describe();
+    EXPECT_EQ(out.Titles(), (std::vector<std::string>{"CODE", " INFO ", "CODE"})) << out.Describe();
     EXPECT_TRUE(out.SawMessage("Code " + code + " non valide! Désolé.")) << out.Describe();
     EXPECT_FALSE(out.stalled) << out.Describe();
 
