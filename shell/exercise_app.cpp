@@ -151,6 +151,15 @@ void ExerciseApp::DrawBackground(int colour, const std::string& picture, int x, 
 
 void ExerciseApp::DrawPupilName() {
   std::string text = Upper(Pupil.LastName + " " + Pupil.FirstName) + " " + Pupil.SchoolClass;
+  // A long identity keeps to the room right of the last menu button, its end cut with "...".
+  int left = 0;
+  for (View* v = First; v; v = v->Next)
+    if (v->Y >= Height - 26 && v->X < Width / 2) left = std::max(left, v->X + v->Width + 2);
+  const int room = Width - 13 - left;
+  if (TextWidth(text) > room) {
+    while (!text.empty() && TextWidth(text + "...") > room) text.pop_back();
+    text += "...";
+  }
   BeginPaint();
   SetColor(ShadeTable[0]);
   SetTextJustify(LeftText, CenterText);

@@ -71,6 +71,32 @@ TEST(ExerciseRun, CodeFromTheCommandLineAndAFullRun) {
   ExpectResults(out, "ZOE", {{"SERIE1", "TESTEXO", 1, 100}});
 }
 
+// The identity stands right of the menu buttons ("Au Sujet" ends at x = 313): 39 characters
+// fit whole, a longer one is cut with a visible end.
+TEST(ExerciseRun, ALongPupilNameKeepsRightOfTheMenuButtons) {
+  struct Case {
+    PupilRecord pupil;
+    std::string shown;
+  } cases[] = {
+      {{std::string(20, 'n'), std::string(12, 'p'), "CM2-B"},
+       std::string(20, 'N') + " " + std::string(12, 'P') + " CM2-B"},
+      {{std::string(20, 'n'), std::string(20, 'p'), "CM2-LEMAIR"},
+       std::string(20, 'N') + " " + std::string(15, 'P') + "..."},
+  };
+  for (const Case& c : cases) {
+    Launch run;
+    run.params = {"ZOE"};
+    run.files["ZOE.sco"] = harness::ScoreFile(c.pupil, {});
+    run.pupil.AwaitText("Exercice 1").Key("Alt-X");
+    Outcome out = harness::RunProgram(App(), run);
+    auto name = std::find_if(out.texts.begin(), out.texts.end(),
+                             [&](const harness::TextSeen& t) { return t.text == c.shown; });
+    ASSERT_NE(name, out.texts.end()) << c.shown << "\n" << out.Describe();
+    EXPECT_GE(name->x, 315) << c.shown;
+    EXPECT_EQ(name->x + 8 * int(c.shown.size()), 640 - 13) << c.shown;
+  }
+}
+
 TEST(ExerciseRun, MasteryMessagesAndTheBetterScoreKept) {
   struct Case {
     const char* name;
