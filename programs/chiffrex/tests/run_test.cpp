@@ -186,6 +186,21 @@ TEST(ChiffrexRun, CardsCascadeOverTheMouse) {
   }
 }
 
+// The mouse stands at the right edge, where 176 columns of it show (from x = 464): it keeps
+// inside them, so the screen's last columns are background from its ears to its tail.
+TEST(ChiffrexRun, TheMouseFitsOnTheScreen) {
+  Launch run = WithZoe();
+  run.pupil.AwaitText("Exercice n° 1").Then([](Pupil&) {
+    int other = 0;
+    for (int y = 110; y < 454; ++y)
+      for (int x = 636; x < 640; ++x) other += gfx::Page(0)[y * gfx::Width() + x] != 3;  // cyan
+    Note("edge.txt", std::to_string(other));
+  });
+  run.pupil.Key("Alt-X");
+  Outcome out = harness::RunProgram(App(), run);
+  EXPECT_EQ(Text(out.File("edge.txt")), "0") << out.Describe();
+}
+
 TEST(ChiffrexRun, WrongAnswersTwoAndFourPointAtTheSecondField) {
   Launch run = WithZoe();
   PlayCard(run.pupil, 1, 1, 2, [](Pupil&) {
