@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Draws Quarmelo, the owl of the about box, as quarmelo.png (96 x 128, white is see-through).
 
+White is the background only: what must look white on the owl (its eyes behind the glasses)
+takes the palette's light cyan, so the screen never shows through it.
+
 Run: python3 draw_quarmelo.py  (writes quarmelo.png beside this script)."""
 import math
 import os
@@ -12,7 +15,7 @@ W, H = 96, 128
 PAL = [(0, 0, 0), (0, 0, 170), (0, 170, 0), (0, 170, 170), (170, 0, 0), (170, 0, 170),
        (170, 85, 0), (170, 170, 170), (85, 85, 85), (85, 85, 255), (85, 255, 85),
        (85, 255, 255), (255, 85, 85), (255, 85, 255), (255, 255, 85), (255, 255, 255)]
-BLACK, BLUE, BROWN, GREY, DARK, YELLOW, WHITE, RED, LBLUE = 0, 1, 6, 7, 8, 14, 15, 4, 9
+BLACK, BLUE, BROWN, GREY, DARK, YELLOW, WHITE, RED, LBLUE, LCYAN = 0, 1, 6, 7, 8, 14, 15, 4, 9, 11
 px = [[WHITE] * W for _ in range(H)]
 
 
@@ -69,7 +72,7 @@ poly([(24, 30), (20, 12), (36, 24)], BROWN)
 poly([(72, 30), (76, 12), (60, 24)], BROWN)
 # Eyes behind round glasses.
 for cx in (37, 59):
-    ellipse(cx, 44, 10, 10, WHITE)
+    ellipse(cx, 44, 10, 10, LCYAN)
     ring(cx, 44, 10, 10, BLACK, 2)
     ellipse(cx + 1, 45, 4, 4, BLUE)
     ellipse(cx + 2, 44, 1.5, 1.5, BLACK)
@@ -84,7 +87,7 @@ ellipse(75, 35, 2, 2, YELLOW)
 # Feet on a book.
 rect(18, 118, 78, 125, BLUE)
 rect(18, 118, 78, 118, LBLUE)
-rect(20, 121, 76, 121, WHITE)
+rect(20, 121, 76, 121, GREY)
 for fx in (38, 56):
     rect(fx - 4, 114, fx + 4, 117, RED)
 

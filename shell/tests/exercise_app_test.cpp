@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/backend/headless/headless.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
+#include "platform/graph/graph.h"
 #include "shell/tests/test_program.h"
 #include "tests/program_harness.h"
 #include "ui/edition.h"
+#include "ui/sprite.h"
 
 namespace fs = std::filesystem;
 using harness::Launch;
@@ -446,6 +449,27 @@ TEST(ExerciseRun, AboutBoxShowsOurCharacter) {
   out = harness::RunProgram(App(), bare);
   EXPECT_TRUE(out.SawMessage(start)) << out.Describe();
   EXPECT_FALSE(out.stalled) << out.Describe();
+}
+
+// The owl is drawn with white see-through: nothing inside its eyes may be white, or the screen
+// behind shows through its glasses.
+TEST(AboutBox, TheOwlsEyesHideWhatLiesBehind) {
+  platform::SetBackend(std::make_unique<platform::HeadlessBackend>());
+  int driver = VGA, mode = VGAHi;
+  InitGraph(driver, mode, "");
+  SetFillStyle(SolidFill, Magenta);
+  Bar(0, 0, GetMaxX(), GetMaxY());
+  SpriteImage owl;
+  owl.InitLoad(std::string(QUARMELO_BIN_DIR) + "/quarmelo.xgf", 1);
+  ASSERT_TRUE(owl.OK()) << owl.ErrorText();
+  owl.Draw(0, 0, 5);
+  int behind = 0;
+  for (int cx : {37, 59})  // the eyes' centres, 8 pixels of eye round them
+    for (int y = 36; y <= 52; ++y)
+      for (int x = cx - 8; x <= cx + 8; ++x)
+        if ((x - cx) * (x - cx) + (y - 44) * (y - 44) <= 64) behind += GetPixel(x, y) == Magenta;
+  EXPECT_EQ(behind, 0);
+  CloseGraph();
 }
 
 TEST(ExerciseRun, SecondEditionHasNoAboutBox) {
