@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
+#include "maths/scratchpad.h"
 #include "platform/cp437.h"
 #include "programs/aire/area_problem.h"
 #include "programs/aire/area_problem_view.h"
@@ -130,6 +132,37 @@ TEST(AireSets, TheFirstTwentyLinesMakeTheSet) {
   EXPECT_TRUE(set.Problems.empty());
   EXPECT_EQ(set.Error, cp437::FromUtf8("Le fichier long.air\rest trop volumineux."));
   std::filesystem::remove_all(dir);
+}
+
+// The help speaks the scratchpad's language: its example line gives, typed in the scratchpad,
+// the result it shows, and no page writes a product with "x" or a number with a comma, which the
+// scratchpad does not read.
+TEST(AireHelp, ShowsHowToWriteInTheScratchpad) {
+  std::ifstream in(std::string(QUARMELO_SOURCE_DIR) + "/programs/aire/data/aire.hlp");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(cp437::FromUtf8(line));
+  ASSERT_FALSE(lines.empty());
+  const std::regex comma("[0-9],[0-9]"), times("[a-z] x [a-z0-9]");
+  ScratchpadEditor pad(0, 0, 40, 5);
+  int examples = 0;
+  for (const std::string& line : lines) {
+    const size_t at = line.find("  devient  ");
+    if (at != std::string::npos) {
+      std::string typed = line.substr(0, at), shown = line.substr(at + 11);
+      EXPECT_NE(typed.find('*'), std::string::npos) << line;
+      EXPECT_NE(typed.find('/'), std::string::npos) << line;
+      EXPECT_NE(typed.find('.'), std::string::npos) << line;
+      pad.AppendResult(typed);
+      EXPECT_EQ(typed, shown) << line;
+      ++examples;
+    }
+    // "12,5" may only stand as what not to write.
+    if (line.find("(pas ") == std::string::npos) {
+      EXPECT_FALSE(std::regex_search(line, comma)) << line;
+    }
+    EXPECT_FALSE(std::regex_search(line, times)) << line;
+  }
+  EXPECT_EQ(examples, 1);
 }
 
 // Every shipped set: ten problems whose area is the one of its polygon (shoelace formula),
