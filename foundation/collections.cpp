@@ -276,8 +276,7 @@ std::string StringList::ErrorText() const {
 }
 
 bool TextFileSizeFits(uint16_t handle) {
-  uint32_t end = 0, start = 0;
-  // Past 4 GiB the end cannot even be told.
+  uint64_t end = 0, start = 0;
   const bool fits = dos::Seek(handle, 0, dos::kFromEnd, end) == dos::kOk && end <= kMaxTextFileSize;
   dos::Seek(handle, 0, dos::kFromStart, start);
   return fits;

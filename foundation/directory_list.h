@@ -10,7 +10,7 @@
 struct DirEntry {
   uint8_t Attr = 0;   // dos::faDirectory, dos::faVolumeID...
   uint32_t Time = 0;  // DOS packed date << 16 | time
-  uint32_t Size = 0;
+  uint64_t Size = 0;
   std::string Name;
 };
 

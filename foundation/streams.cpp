@@ -127,8 +127,9 @@ std::string DosFileStream::ErrorText() const {
 
 int32_t DosFileStream::GetPos() {
   if (Status != stOk) return -1;
-  uint32_t pos = 0;
+  uint64_t pos = 0;
   uint16_t code = dos::Seek(Handle, 0, dos::kFromCurrent, pos);
+  if (code == dos::kOk && pos > uint64_t(INT32_MAX)) code = dos::kSeekError;
   if (code != dos::kOk) {
     Error(stError, code);
     return -1;
@@ -138,10 +139,12 @@ int32_t DosFileStream::GetPos() {
 
 int32_t DosFileStream::GetSize() {
   if (Status != stOk) return 0;
-  uint32_t here = 0, end = 0, back = 0;
+  uint64_t here = 0, end = 0, back = 0;
   uint16_t code = dos::Seek(Handle, 0, dos::kFromCurrent, here);
   if (code == dos::kOk) code = dos::Seek(Handle, 0, dos::kFromEnd, end);
-  if (code == dos::kOk) code = dos::Seek(Handle, here, dos::kFromStart, back);
+  if (code == dos::kOk) code = dos::Seek(Handle, int64_t(here), dos::kFromStart, back);
+  // Stream positions are 32-bit: a larger file is refused as a seek error, never cut short.
+  if (code == dos::kOk && end > uint64_t(INT32_MAX)) code = dos::kSeekError;
   if (code != dos::kOk) {
     Error(stError, code);
     return 0;
@@ -175,7 +178,7 @@ void DosFileStream::Seek(int32_t pos) {
   int32_t size = GetSize();
   if (Status != stOk) return;
   pos = std::clamp(pos, int32_t(0), size);
-  uint32_t at = 0;
+  uint64_t at = 0;
   uint16_t code = dos::Seek(Handle, pos, dos::kFromStart, at);
   if (code != dos::kOk) Error(stError, code);
 }

@@ -92,7 +92,7 @@ void CodeApp::CheckCode() {
     PostCommand(cmQuit, this);
     return;
   }
-  if (CreateScoreFile(PupilCode, DecodePupilRecord(record))) return;
+  if (RegisterScoreFile(PupilCode, DecodePupilRecord(record))) return;
   RefuseCode();
 }
 

@@ -40,9 +40,12 @@ void Check(uint16_t error) {
   if (error) process::RunError(error, "score file");
 }
 
-// An open score file, closed (and unlocked) when it goes out of scope.
+// An open score file, closed (and unlocked) when it goes out of scope. Sizes and positions are
+// 64-bit: a file past 4 GB is still a file.
 class ScoreFile {
  public:
+  enum Use { kReading, kWriting };
+
   ~ScoreFile() {
     if (handle_) {
       if (locked_) dos::Unlock(handle_);
@@ -52,22 +55,21 @@ class ScoreFile {
     }
   }
 
-  // Opens the file for reading and writing; a file shorter than a pupil record counts as
-  // missing. Returns the DOS error of the open.
-  uint16_t Open(const std::string& code, bool lock) {
+  // Reading opens the file read-only under a shared lock, so that a file pupils may only read
+  // still serves; writing opens it for writing under an exclusive lock. Neither follows a link:
+  // a score file records where it is named, never elsewhere. A file shorter than a pupil record
+  // counts as missing. Returns the DOS error of the open.
+  uint16_t Open(const std::string& code, Use use) {
     if (!ValidPupilCode(code.substr(0, kPupilCodeLen))) return dos::kPathNotFound;
-    uint16_t e = dos::Open(ScoreFileName(code), dos::kReadWrite, handle_);
+    const dos::OpenMode mode = use == kWriting ? dos::kReadWrite : dos::kRead;
+    uint16_t e = dos::Open(ScoreFileName(code), mode, handle_, dos::kNoLinks);
     if (e) {
       handle_ = 0;
       return e;
     }
-    if (lock) {
-      Check(dos::Lock(handle_));
-      locked_ = true;
-    }
-    uint32_t end = 0;
-    Check(dos::Seek(handle_, 0, dos::kFromEnd, end));
-    size_ = end;
+    Check(dos::Lock(handle_, use == kWriting ? dos::kExclusive : dos::kShared));
+    locked_ = true;
+    Check(dos::Seek(handle_, 0, dos::kFromEnd, size_));
     if (size_ < kPupilRecordSize) {
       Close();
       return dos::kFileNotFound;
@@ -85,13 +87,13 @@ class ScoreFile {
     Check(e);
   }
 
-  uint32_t Size() const { return size_; }
+  uint64_t Size() const { return size_; }
   // Whole results only: a torn last record is not one.
-  uint32_t Count() const { return (size_ - kPupilRecordSize) / kScoreRecordSize; }
+  uint64_t Count() const { return (size_ - kPupilRecordSize) / kScoreRecordSize; }
 
-  void Seek(uint32_t pos) {
-    uint32_t got = 0;
-    Check(dos::Seek(handle_, pos, dos::kFromStart, got));
+  void Seek(uint64_t pos) {
+    uint64_t got = 0;
+    Check(dos::Seek(handle_, int64_t(pos), dos::kFromStart, got));
   }
 
   void ReadBlock(void* buffer, uint32_t count) {
@@ -111,36 +113,37 @@ class ScoreFile {
   // false. Results are read a batch at a time: a long file costs few reads.
   template <class Each>
   void Scan(Each each) {
-    constexpr uint32_t kBatch = 128;
+    constexpr uint64_t kBatch = 128;
     uint8_t batch[kBatch * kScoreRecordSize];
-    uint32_t n = Count();
+    uint64_t n = Count();
     Seek(kPupilRecordSize);
-    for (uint32_t i = 0; i < n;) {
-      uint32_t take = std::min(kBatch, n - i);
-      ReadBlock(batch, take * kScoreRecordSize);
-      for (uint32_t k = 0; k < take; ++k, ++i)
+    for (uint64_t i = 0; i < n;) {
+      uint64_t take = std::min(kBatch, n - i);
+      ReadBlock(batch, uint32_t(take * kScoreRecordSize));
+      for (uint64_t k = 0; k < take; ++k, ++i)
         if (!each(i, batch + k * kScoreRecordSize)) return;
     }
   }
 
   // Index of the result with rec's key (0-based), or -1.
-  int Find(const ScoreRecord& rec, uint8_t found[kScoreRecordSize]) {
-    int at = -1;
-    Scan([&](uint32_t i, const uint8_t* block) {
+  int64_t Find(const ScoreRecord& rec, uint8_t found[kScoreRecordSize]) {
+    int64_t at = -1;
+    Scan([&](uint64_t i, const uint8_t* block) {
       if (!BlockHasKey(block, rec)) return true;
       std::memcpy(found, block, kScoreRecordSize);
-      at = int(i);
+      at = int64_t(i);
       return false;
     });
     return at;
   }
 
   // Writes result `index` (Count() appends after the last whole result, over a torn tail).
-  // A failed write puts back the bytes that stood there before, then stops the program.
-  void WriteResult(uint32_t index, const ScoreRecord& rec) {
+  // A failed write (a full disk) puts back the bytes that stood there before and the file's
+  // length, and returns the DOS error: the file stays as it was.
+  uint16_t WriteResult(uint64_t index, const ScoreRecord& rec) {
     uint8_t block[kScoreRecordSize];
     EncodeScoreRecord(rec, block);
-    uint32_t pos = kPupilRecordSize + index * kScoreRecordSize;
+    uint64_t pos = kPupilRecordSize + index * kScoreRecordSize;
     uint8_t before[kScoreRecordSize] = {};
     uint32_t had = 0;
     if (pos < size_) {
@@ -152,23 +155,24 @@ class ScoreFile {
     uint16_t e = dos::Write(handle_, block, kScoreRecordSize, written);
     if (e || written != kScoreRecordSize) {
       Restore(pos, before, had);
-      process::RunError(e ? e : 101, "score file");  // 101: Pascal's "disk write error"
+      return e ? e : uint16_t(dos::kWriteFault);
     }
     size_ = std::max(size_, pos + kScoreRecordSize);
+    return 0;
   }
 
  private:
-  void Restore(uint32_t pos, const uint8_t* before, uint32_t had) {
-    uint32_t got = 0;
-    if (dos::Seek(handle_, pos, dos::kFromStart, got) != 0) return;
+  void Restore(uint64_t pos, const uint8_t* before, uint32_t had) {
+    uint64_t got = 0;
+    if (dos::Seek(handle_, int64_t(pos), dos::kFromStart, got) != 0) return;
     uint32_t written = 0;
     if (had) dos::Write(handle_, before, had, written);
-    if (dos::Seek(handle_, size_, dos::kFromStart, got) == 0) dos::Truncate(handle_);
+    if (dos::Seek(handle_, int64_t(size_), dos::kFromStart, got) == 0) dos::Truncate(handle_);
   }
 
   dos::Handle handle_ = 0;
   bool locked_ = false;
-  uint32_t size_ = 0;
+  uint64_t size_ = 0;
 };
 
 bool CodeChar(unsigned char c) {
@@ -225,34 +229,65 @@ bool ScoreFileExists(const std::string& code) {
   std::string cut = code.substr(0, kPupilCodeLen);
   if (!ValidPupilCode(cut)) return false;
   dos::Handle h = 0;
-  if (dos::Open(ScoreFileName(cut), dos::kRead, h) != 0) return false;
-  uint32_t end = 0;
+  if (dos::Open(ScoreFileName(cut), dos::kRead, h, dos::kNoLinks) != 0) return false;
+  uint64_t end = 0;
   bool ok = dos::Seek(h, 0, dos::kFromEnd, end) == 0 && end >= kPupilRecordSize;
   dos::Close(h);
   return ok;
 }
 
-bool CreateScoreFile(const std::string& code, const PupilRecord& pupil) {
-  std::string cut = code.substr(0, kPupilCodeLen);
-  if (!ValidPupilCode(cut)) return false;
-  dos::Handle h = 0;
-  if (dos::Create(ScoreFileName(cut), h) != 0) return false;
+namespace {
+
+// Writes the pupil record into an empty file just opened, then closes it. A disk that takes the
+// name but not the bytes (full, removed) is a creation that failed: the name goes again.
+bool WritePupilAndClose(const std::string& name, dos::Handle h, const PupilRecord& pupil) {
   uint8_t block[kPupilRecordSize];
   EncodePupilRecord(pupil, block);
   uint32_t written = 0;
   uint16_t e = dos::Write(h, block, kPupilRecordSize, written);
   uint16_t c = dos::Close(h);
-  // A disk that takes the name but not the bytes (full, removed) is a creation that failed.
   if (e || written != kPupilRecordSize || c) {
-    dos::Erase(ScoreFileName(cut));
+    dos::Erase(name);
     return false;
   }
   return true;
 }
 
+}  // namespace
+
+bool CreateScoreFile(const std::string& code, const PupilRecord& pupil) {
+  std::string cut = code.substr(0, kPupilCodeLen);
+  if (!ValidPupilCode(cut)) return false;
+  dos::Handle h = 0;
+  if (dos::Create(ScoreFileName(cut), h, dos::kNoLinks) != 0) return false;
+  return WritePupilAndClose(ScoreFileName(cut), h, pupil);
+}
+
+bool RegisterScoreFile(const std::string& code, const PupilRecord& pupil) {
+  std::string cut = code.substr(0, kPupilCodeLen);
+  if (!ValidPupilCode(cut)) return false;
+  const std::string name = ScoreFileName(cut);
+  dos::Handle h = 0;
+  if (dos::OpenOrCreate(name, h, dos::kNoLinks) != 0) return false;
+  uint64_t end = 0, at = 0;
+  // Under the writers' lock, so that a result being recorded is never cut away.
+  bool ok = dos::Lock(h, dos::kExclusive) == 0 && dos::Seek(h, 0, dos::kFromEnd, end) == 0;
+  if (ok && end >= kPupilRecordSize) {
+    // A pupil record is there already (another program registered him meanwhile): kept.
+    dos::Unlock(h);
+    return dos::Close(h) == 0;
+  }
+  ok = ok && dos::Seek(h, 0, dos::kFromStart, at) == 0 && dos::Truncate(h) == 0;
+  if (!ok) {
+    dos::Close(h);
+    return false;
+  }
+  return WritePupilAndClose(name, h, pupil);
+}
+
 void ReadPupilRecord(const std::string& code, PupilRecord& pupil) {
   ScoreFile file;
-  if (file.Open(code, false) != 0) {
+  if (file.Open(code, ScoreFile::kReading) != 0) {
     pupil = PupilRecord{};
     return;
   }
@@ -263,7 +298,7 @@ void ReadScoreRecord(const std::string& code, ScoreRecord& rec, PupilRecord& pup
   rec.Tries = 0;
   rec.Score = 0;
   ScoreFile file;
-  if (file.Open(code, true) != 0) return;
+  if (file.Open(code, ScoreFile::kReading) != 0) return;
   pupil = file.ReadPupil();
   uint8_t block[kScoreRecordSize];
   if (file.Find(rec, block) >= 0) {
@@ -277,12 +312,12 @@ int16_t UpdateScoreRecord(const std::string& code, const ScoreRecord& key,
                           const std::function<ScoreRecord(const ScoreRecord& stored)>& choose,
                           ScoreRecord* written) {
   ScoreFile file;
-  if (uint16_t e = file.Open(code, true)) return int16_t(e);
+  if (uint16_t e = file.Open(code, ScoreFile::kWriting)) return int16_t(e);
   ScoreRecord stored = key;
   stored.Tries = 0;
   stored.Score = 0;
   uint8_t block[kScoreRecordSize];
-  int index = file.Find(key, block);
+  int64_t index = file.Find(key, block);
   if (index >= 0) {
     ScoreRecord found = DecodeScoreRecord(block);
     stored.Tries = found.Tries;
@@ -292,8 +327,9 @@ int16_t UpdateScoreRecord(const std::string& code, const ScoreRecord& key,
   // The slot is the key's: a changed key would make a second result of the same name.
   out.ExerciseName = key.ExerciseName;
   out.ProgramName = key.ProgramName;
-  file.WriteResult(index >= 0 ? uint32_t(index) : file.Count(), out);
+  uint16_t e = file.WriteResult(index >= 0 ? uint64_t(index) : file.Count(), out);
   file.Close();
+  if (e) return int16_t(e);
   if (written) *written = out;
   return 0;
 }
@@ -306,10 +342,10 @@ bool ReadAllScoreRecords(const std::string& code, PupilRecord& pupil,
                          std::vector<ScoreRecord>& records, uint32_t most) {
   records.clear();
   ScoreFile file;
-  if (file.Open(code, true) != 0) return false;
+  if (file.Open(code, ScoreFile::kReading) != 0) return false;
   pupil = file.ReadPupil();
-  records.reserve(std::min(file.Count(), most));
-  file.Scan([&](uint32_t i, const uint8_t* block) {
+  records.reserve(size_t(std::min<uint64_t>({file.Count(), most, 4096})));
+  file.Scan([&](uint64_t i, const uint8_t* block) {
     if (i >= most) return false;
     records.push_back(DecodeScoreRecord(block));
     return true;
@@ -324,7 +360,8 @@ std::vector<std::string> ScoreFileCodes() {
     if (rec.Attr & (dos::faDirectory | dos::faVolumeID)) continue;
     std::string code = rec.Name.substr(0, rec.Name.find('.'));
     if (rec.Name.size() != code.size() + 4 || !ValidPupilCode(code)) continue;
-    if (rec.Size < kPupilRecordSize) continue;
+    // As every routine sees it: a link, a short file or one that cannot be read is no pupil.
+    if (rec.Size < kPupilRecordSize || !ScoreFileExists(code)) continue;
     codes.push_back(code);
   }
   std::sort(codes.begin(), codes.end(), [](const std::string& a, const std::string& b) {

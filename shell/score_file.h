@@ -1,6 +1,9 @@
 // The pupil's score file "<code>.sco" in the current directory: a 53-byte pupil record, then
 // 22-byte results keyed by (exercise name, program name). Every routine opens and closes the
-// file; none keeps it open between calls. Files are serialised field by field.
+// file; none keeps it open between calls. Files are serialised field by field. No routine follows
+// a symbolic link: a link named like a score file is no score file, and nothing is created or
+// written through it. Reading opens the file read-only (a folder pupils may only read still
+// serves); only writing a result opens it for writing.
 #pragma once
 
 #include <climits>
@@ -46,24 +49,30 @@ bool ValidPupilCode(const std::string& code);
 bool PlainCodeText(const std::string& text);
 // The code cut to 8 + ".sco".
 std::string ScoreFileName(const std::string& code);
-// The code is valid and its score file is a regular file of at least a pupil record: a shorter
-// file holds no result and counts as missing.
+// The code is valid and its score file is a regular file (not a link) of at least a pupil
+// record: a shorter file holds no result and counts as missing.
 bool ScoreFileExists(const std::string& code);
 
 // Creates (or empties) the file and writes the pupil record. False when it cannot be created or
 // the code is not valid.
 bool CreateScoreFile(const std::string& code, const PupilRecord& pupil);
+// Registration of a new pupil: creates the file with the pupil record, or writes the record anew
+// into a file shorter than one. A file that already holds a pupil record is left as it is (true):
+// registration never cuts a pupil's results away. False when it cannot be created.
+bool RegisterScoreFile(const std::string& code, const PupilRecord& pupil);
 // The pupil record of the file; three empty strings when the file cannot be opened.
 void ReadPupilRecord(const std::string& code, PupilRecord& pupil);
 // `rec` comes with its key; goes back with the stored tries and score (0 and 0 when the key or
 // the file is missing). `pupil` is filled when the file opened.
 void ReadScoreRecord(const std::string& code, ScoreRecord& rec, PupilRecord& pupil);
 // Overwrites the result of rec's key or appends it after the last whole result. Returns 0, or
-// the DOS error of the open (nothing created).
+// the DOS error of the open (nothing created), or of a write that failed (a full disk: the
+// file is put back as it was).
 int16_t WriteScoreRecord(const std::string& code, const ScoreRecord& rec);
 // The read-compare-write of a run in one exclusive lock of the file: `choose` gets the stored
 // result of key's key (tries and score 0 when absent) and returns the record to write.
-// Returns 0 or the DOS error of the open; `written` receives what was written.
+// Returns 0 or the DOS error of the open or the write, as WriteScoreRecord; `written` receives
+// what was written.
 int16_t UpdateScoreRecord(const std::string& code, const ScoreRecord& key,
                           const std::function<ScoreRecord(const ScoreRecord& stored)>& choose,
                           ScoreRecord* written = nullptr);

@@ -32,13 +32,18 @@ class Source {
       handle_ = 0;
       return;
     }
-    uint32_t end = 0, back = 0;
+    uint64_t end = 0, back = 0;
     if ((rc = dos::Seek(handle_, 0, dos::kFromEnd, end)) != dos::kOk ||
         (rc = dos::Seek(handle_, 0, dos::kFromStart, back)) != dos::kOk) {
       Fail("Erreur générale. "_cp, rc);
       return;
     }
-    size_ = end;
+    // No picture comes near 4 GB; a larger file is refused whole rather than read cut short.
+    if (end > UINT32_MAX) {
+      Fail("Erreur générale. "_cp, dos::kSeekError);
+      return;
+    }
+    size_ = uint32_t(end);
   }
   // The bytes of a picture already in memory (the fuzz harness).
   Source(const uint8_t* data, size_t size)
@@ -87,7 +92,8 @@ class Source {
       pos_ = 0;
       return true;
     }
-    uint32_t at = 0, got = 0;
+    uint64_t at = 0;
+    uint32_t got = 0;
     uint16_t rc = dos::Seek(handle_, pos, dos::kFromStart, at);
     if (rc == dos::kOk) rc = dos::Read(handle_, window_.data(), kWindowSize, got);
     if (rc != dos::kOk || got == 0) {

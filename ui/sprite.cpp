@@ -56,7 +56,7 @@ void SpriteImage::InitLoad(const std::string& fileName, int index) {
     Error = imgCannotOpen;
     return;
   }
-  uint32_t size = 0, at = 0;
+  uint64_t size = 0, at = 0;
   if (dos::Seek(h, 0, dos::kFromEnd, size) != dos::kOk) {
     dos::Close(h);
     Error = imgCannotOpen;

@@ -111,6 +111,10 @@ Handle Register(int fd) {
   return h;
 }
 
+int LinkFlag(Links links) {
+  return links == kNoLinks ? O_NOFOLLOW : 0;
+}
+
 // Opens a regular file only: a folder, a FIFO or a device named like a data file is "not
 // found", and O_NONBLOCK keeps a FIFO from hanging the open.
 uint16_t OpenHost(const std::string& host, int flags, Handle& h) {
@@ -136,7 +140,7 @@ uint16_t OpenHost(const std::string& host, int flags, Handle& h) {
 
 }  // namespace
 
-uint16_t Open(const std::string& name, OpenMode mode, Handle& h) {
+uint16_t Open(const std::string& name, OpenMode mode, Handle& h, Links links) {
   h = 0;
   std::string host = HostPath(name);
   if (host.empty()) return kPathNotFound;
@@ -144,15 +148,18 @@ uint16_t Open(const std::string& name, OpenMode mode, Handle& h) {
   int how = mode & 7;
   int flags = how == kRead ? O_RDONLY : how == kWrite ? O_WRONLY : how == kReadWrite ? O_RDWR : -1;
   if (flags < 0) return kInvalidAccess;
-  return OpenHost(host, flags, h);
+  return OpenHost(host, flags | LinkFlag(links), h);
 }
 
-uint16_t Create(const std::string& name, Handle& h) {
+uint16_t OpenOrCreate(const std::string& name, Handle& h, Links links) {
   h = 0;
   std::string host = HostPath(name);
-  if (host.empty()) return kPathNotFound;
-  if (host.back() == '/') return kPathNotFound;
-  uint16_t e = OpenHost(host, O_RDWR | O_CREAT, h);
+  if (host.empty() || host.back() == '/') return kPathNotFound;
+  return OpenHost(host, O_RDWR | O_CREAT | LinkFlag(links), h);
+}
+
+uint16_t Create(const std::string& name, Handle& h, Links links) {
+  uint16_t e = OpenOrCreate(name, h, links);
   if (e) return e;
   if (ftruncate(handles[h], 0) != 0) {
     uint16_t err = FromErrno(errno, kAccessDenied);
@@ -200,21 +207,25 @@ uint16_t Write(Handle h, const void* buffer, uint32_t count, uint32_t& written) 
   return kOk;
 }
 
-uint16_t Seek(Handle h, int64_t offset, SeekFrom from, uint32_t& position) {
+uint16_t Seek(Handle h, int64_t offset, SeekFrom from, uint64_t& position) {
   int fd = Fd(h);
   if (fd < 0) return kInvalidHandle;
   if (from > kFromEnd) return kFunctionInvalid;
   off_t cur = lseek(fd, 0, SEEK_CUR);
   off_t base = from == kFromStart ? 0 : from == kFromCurrent ? cur : lseek(fd, 0, SEEK_END);
   if (cur < 0 || base < 0) return kSeekError;
+  if (offset > 0 && base > INT64_MAX - offset) return kSeekError;
   int64_t target = int64_t(base) + offset;
-  if (target < 0 || target > int64_t(UINT32_MAX)) {
+  if (target < 0) {
     lseek(fd, cur, SEEK_SET);
     return kSeekError;
   }
   off_t r = lseek(fd, off_t(target), SEEK_SET);
-  if (r < 0) return kSeekError;
-  position = uint32_t(r);
+  if (r < 0) {
+    lseek(fd, cur, SEEK_SET);
+    return kSeekError;
+  }
+  position = uint64_t(r);
   return kOk;
 }
 
@@ -229,10 +240,10 @@ uint16_t Truncate(Handle h) {
   return kOk;
 }
 
-uint16_t Lock(Handle h) {
+uint16_t Lock(Handle h, LockMode mode) {
   int fd = Fd(h);
   if (fd < 0) return kInvalidHandle;
-  while (flock(fd, LOCK_EX) != 0) {
+  while (flock(fd, mode == kShared ? LOCK_SH : LOCK_EX) != 0) {
     if (errno != EINTR) return FromErrno(errno);
   }
   return kOk;

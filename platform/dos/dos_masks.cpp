@@ -55,7 +55,7 @@ uint16_t Advance(SearchRec& rec) {
     if (s->attr == faVolumeID) continue;
     rec.Attr = a;
     rec.Time = PackHost(st.st_mtime);
-    rec.Size = S_ISDIR(st.st_mode) ? 0 : uint32_t(std::min<off_t>(st.st_size, UINT32_MAX));
+    rec.Size = S_ISDIR(st.st_mode) ? 0 : uint64_t(st.st_size);
     rec.Name = cpName;
     return kOk;
   }

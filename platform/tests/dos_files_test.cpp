@@ -91,9 +91,13 @@ TEST_F(DosFiles, Latin1HostNamesListAndOpenAgain) {
   EXPECT_EQ(Find("résumés/*.txt"_cp, 0), std::set<std::string>{"Noël.txt"_cp});
   EXPECT_EQ(Find("a?.txt", 0).size(), 4u);  // a80, a81, aC3, aé: four different names
 
-  struct Case { std::string name, content; } cases[] = {
-      {"été.air"_cp, "ete"}, {"ÉTÉ.AIR"_cp, "ete"}, {"résumés/Noël.txt"_cp, "noel"},
-      {"RÉSUMÉS\\noël.TXT"_cp, "noel"}, {"aé.txt"_cp, "utf8"}};
+  struct Case {
+    std::string name, content;
+  } cases[] = {{"été.air"_cp, "ete"},
+               {"ÉTÉ.AIR"_cp, "ete"},
+               {"résumés/Noël.txt"_cp, "noel"},
+               {"RÉSUMÉS\\noël.TXT"_cp, "noel"},
+               {"aé.txt"_cp, "utf8"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(cp437::ToUtf8(c.name));
     EXPECT_EQ(ReadAll(c.name), c.content);
@@ -148,7 +152,8 @@ TEST_F(DosFiles, OnlyRegularFilesOpen) {
 TEST_F(DosFiles, ReadWriteSeekTruncate) {
   dos::Handle h = 0;
   ASSERT_EQ(dos::Create("Pupil.sco", h), dos::kOk);
-  uint32_t n = 0, pos = 0;
+  uint32_t n = 0;
+  uint64_t pos = 0;
   ASSERT_EQ(dos::Write(h, "abcdefgh", 8, n), dos::kOk);
   EXPECT_EQ(n, 8u);
   ASSERT_EQ(dos::Seek(h, 3, dos::kFromStart, pos), dos::kOk);
@@ -186,12 +191,15 @@ TEST_F(DosFiles, MasksMatchLikeDos) {
     const char* mask;
     bool match;
   } cases[] = {
-      {"exo1.air", "*.AIR", true},   {"EXO1.AIR", "*.air", true},  {"cm2.Air", "CM2.AIR", true},
-      {"exo1.air", "*.*", true},     {"README", "*.*", true},      {"..", "*.*", true},
-      {"exo1.air", "EXO?.AIR", true}, {"exo.air", "EXO?.AIR", true}, {"exo12.air", "EXO?.AIR", false},
-      {"exo1.air", "*.dat", false},  {"README", "*.air", false},   {"a.b.air", "*.air", true},
-      {"exo1.air", "exo*", false},   {"exo1", "exo*", true},       {"pupil.sco", "*.SCO", true},
-      {"Élève.sco", "éLèVE.*", true}, {"Élève.sco", "elEVE.*", false},
+      {"exo1.air", "*.AIR", true},      {"EXO1.AIR", "*.air", true},
+      {"cm2.Air", "CM2.AIR", true},     {"exo1.air", "*.*", true},
+      {"README", "*.*", true},          {"..", "*.*", true},
+      {"exo1.air", "EXO?.AIR", true},   {"exo.air", "EXO?.AIR", true},
+      {"exo12.air", "EXO?.AIR", false}, {"exo1.air", "*.dat", false},
+      {"README", "*.air", false},       {"a.b.air", "*.air", true},
+      {"exo1.air", "exo*", false},      {"exo1", "exo*", true},
+      {"pupil.sco", "*.SCO", true},     {"Élève.sco", "éLèVE.*", true},
+      {"Élève.sco", "elEVE.*", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + c.mask);
@@ -207,7 +215,8 @@ TEST_F(DosFiles, FindListsFilesAndFoldersByAttribute) {
   Put("notes.txt", "");
   Put(".hidden.air", "");
   EXPECT_EQ(Find("*.air", dos::faArchive), (std::set<std::string>{"EXO1.AIR", "exo2.air"}));
-  EXPECT_EQ(Find("*.AIR", dos::faAnyFile), (std::set<std::string>{"EXO1.AIR", "exo2.air", ".hidden.air"}));
+  EXPECT_EQ(Find("*.AIR", dos::faAnyFile),
+            (std::set<std::string>{"EXO1.AIR", "exo2.air", ".hidden.air"}));
   // Folders only when asked for; "." never, ".." inside a subfolder.
   EXPECT_EQ(Find("*.*", dos::faDirectory),
             (std::set<std::string>{"sub", "EXO1.AIR", "exo2.air", "notes.txt", ".."}));
@@ -230,8 +239,10 @@ TEST_F(DosFiles, PackedDatesAndFileTimes) {
     uint32_t packed;
   } cases[] = {
       {1980, 1, 1, 0, 0, 0, 0x00210000},
-      {2024, 3, 15, 14, 30, 58, uint32_t((44 << 9 | 3 << 5 | 15) << 16 | (14 << 11 | 30 << 5 | 29))},
-      {2107, 12, 31, 23, 59, 59, uint32_t((127 << 9 | 12 << 5 | 31) << 16 | (23 << 11 | 59 << 5 | 29))},
+      {2024, 3, 15, 14, 30, 58,
+       uint32_t((44 << 9 | 3 << 5 | 15) << 16 | (14 << 11 | 30 << 5 | 29))},
+      {2107, 12, 31, 23, 59, 59,
+       uint32_t((127 << 9 | 12 << 5 | 31) << 16 | (23 << 11 | 59 << 5 | 29))},
       {1970, 6, 1, 12, 0, 0, 0x00210000},  // before the DOS epoch: its first day
   };
   for (const Case& c : cases) {
@@ -240,7 +251,8 @@ TEST_F(DosFiles, PackedDatesAndFileTimes) {
   }
   Put("dated.air", "x");
   struct tm tm = {};
-  tm.tm_year = 2023 - 1900, tm.tm_mon = 8, tm.tm_mday = 4, tm.tm_hour = 8, tm.tm_min = 15, tm.tm_sec = 42;
+  tm.tm_year = 2023 - 1900, tm.tm_mon = 8, tm.tm_mday = 4, tm.tm_hour = 8, tm.tm_min = 15,
+  tm.tm_sec = 42;
   tm.tm_isdst = -1;
   struct utimbuf ut = {mktime(&tm), mktime(&tm)};
   ASSERT_EQ(utime("dated.air", &ut), 0);
