@@ -10,6 +10,9 @@
 
 namespace {
 
+// The largest screen of the graphics modes: no picture of a collection is larger.
+constexpr uint32_t kMaxWidth = 640, kMaxHeight = 480;
+
 std::unique_ptr<uint8_t[]> NewBlock(uint32_t size) {
   return std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[size]);
 }
@@ -35,8 +38,8 @@ void SpriteImage::Reset() {
 
 void SpriteImage::InitCapture(int x, int y, int w, int h) {
   Reset();
-  Width = int16_t(w);
-  Height = int16_t(h);
+  Width = w;
+  Height = h;
   if (w <= 0 || h <= 0) return;  // nothing to keep
   Size = ImageSize(x, y, x + w - 1, y + h - 1);
   Image = NewBlock(Size);
@@ -89,7 +92,7 @@ void SpriteImage::Walk(uint64_t size, int index,
     const uint32_t w = uint32_t(head[0] | head[1] << 8) + 1;
     const uint32_t ht = uint32_t(head[2] | head[3] << 8) + 1;
     const uint64_t block = uint64_t(ht) * ((w - 1) / 8 + 1) * 4 + 6;
-    if (pos + block > size) {
+    if (pos + block > size || (k == index && (w > kMaxWidth || ht > kMaxHeight))) {
       Error = imgBadFormat;
       return;
     }
@@ -99,8 +102,8 @@ void SpriteImage::Walk(uint64_t size, int index,
         Error = imgNoMemory;
         return;
       }
-      Width = int16_t(w);
-      Height = int16_t(ht);
+      Width = int32_t(w);
+      Height = int32_t(ht);
       Size = uint32_t(block);
       std::copy_n(head, 4, Image.get());
       read(pos + 4, Image.get() + 4, Size - 4);

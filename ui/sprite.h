@@ -20,7 +20,8 @@ class SpriteImage {
 
   // The screen rectangle (x, y, w x h) of the current viewport.
   void InitCapture(int x, int y, int w, int h);
-  // Image `index` (from 1) of a collection; the other images are walked over, never read.
+  // Image `index` (from 1) of a collection; the other images are walked over, never read. A
+  // block larger than the largest screen (640 x 480) is no image of ours: imgBadFormat.
   void InitLoad(const std::string& fileName, int index);
   // The same over the bytes of a collection already in memory.
   void InitLoadBytes(const uint8_t* data, size_t size, int index);
@@ -33,7 +34,8 @@ class SpriteImage {
   // Bytes of a block of w x h pixels.
   static uint32_t BlockSize(uint32_t w, uint32_t h) { return h * ((w - 1) / 8 + 1) * 4 + 6; }
 
-  int16_t Width = 0, Height = 0;
+  // Wide: a block header holds up to 65,536 pixels a side, which 16 bits would turn negative.
+  int32_t Width = 0, Height = 0;
   uint32_t Size = 0;  // bytes of the block (a full screen is more than 64 KB)
   std::unique_ptr<uint8_t[]> Image;
   std::unique_ptr<uint8_t[]> Mask;  // made on the first transparent draw

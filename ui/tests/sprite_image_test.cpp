@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/graph/framebuffer.h"
@@ -48,6 +49,7 @@ TEST_F(SpriteImages, CollectionImagesLoadByIndex) {
       {"cut_last.xgf", 2, 0, 1, 1, 10},
       {"cut_last.xgf", 3, imgBadFormat, 0, 0, 0},
       {"absent.xgf", 1, imgCannotOpen, 0, 0, 0},
+      {"wide_32768.xgf", 1, imgBadFormat, 0, 0, 0},  // wider than a screen
   };
   for (const Case& c : cases) {
     SpriteImage img;
@@ -95,6 +97,34 @@ TEST_F(SpriteImages, BlockClaimingMoreThanTheFileIsInvalid) {
   EXPECT_EQ(img.Error, imgBadFormat);
   EXPECT_EQ(img.Image, nullptr);
   std::remove(path.c_str());
+}
+
+// Larger than the screen is refused; the screen's own size loads and draws see-through. 32,768
+// pixels, negative in 16 bits, once made the mask be written far past its block.
+TEST_F(SpriteImages, BlocksLargerThanTheScreenAreRefused) {
+  auto block = [](uint32_t w, uint32_t h) {
+    std::vector<uint8_t> b(SpriteImage::BlockSize(w, h), 0);
+    b[0] = uint8_t((w - 1) & 0xFF), b[1] = uint8_t((w - 1) >> 8);
+    b[2] = uint8_t((h - 1) & 0xFF), b[3] = uint8_t((h - 1) >> 8);
+    return b;
+  };
+  struct Case {
+    uint32_t w, h;
+    bool ok;
+  } cases[] = {
+      {640, 480, true}, {641, 1, false}, {1, 481, false}, {32768, 1, false}, {65536, 2, false}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes = block(c.w, c.h);
+    SpriteImage img;
+    img.InitLoadBytes(bytes.data(), bytes.size(), 1);
+    EXPECT_EQ(img.OK(), c.ok) << c.w << " x " << c.h;
+    if (!img.OK()) {
+      EXPECT_EQ(img.ErrorText(), "Format du fichier image non valide."_cp);
+      EXPECT_EQ(img.Image, nullptr);
+    }
+    img.Draw(0, 0, 5);
+  }
+  EXPECT_EQ(At(639, 479), Black);  // the black 640 x 480 block, drawn see-through
 }
 
 TEST_F(SpriteImages, CopyDrawShowsThePixelsAndTransparentDrawKeepsTheBackgroundUnderWhite) {
