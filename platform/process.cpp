@@ -28,11 +28,13 @@ void OnTerminate() {
   std::_Exit(217);
 }
 
-// Interrupt and termination requests close graphics too, then end as the signal would.
+volatile std::sig_atomic_t requested = 0;
+
+// Interrupt and termination requests are only noted: closing graphics (SDL, X) inside a handler
+// can crash. The program ends at its next poll (EndIfSignalled). The handler is taken off as it
+// runs, so a second request ends at once a program that no longer polls.
 void OnSignal(int sig) {
-  RunExitProcs();
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
+  requested = sig;
 }
 
 void Install() {
@@ -42,8 +44,15 @@ void Install() {
   Procs();
   std::atexit(RunExitProcs);
   std::set_terminate(OnTerminate);
+  struct sigaction sa = {};
+  sa.sa_handler = OnSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART | SA_RESETHAND;
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    if (std::signal(sig, OnSignal) == SIG_IGN) std::signal(sig, SIG_IGN);
+    struct sigaction old = {};
+    // A signal ignored by whoever started us (nohup) stays ignored.
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    sigaction(sig, &sa, nullptr);
   }
 }
 
@@ -65,6 +74,17 @@ void RunExitProcs() {
   }
 }
 
+void EndIfSignalled() {
+  const int sig = requested;
+  if (!sig) return;
+  requested = 0;
+  RunExitProcs();
+  std::fflush(stdout);
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+  std::_Exit(128 + sig);  // only when the signal could not end us itself
+}
+
 void RunError(int code, const std::string& message) {
   RunExitProcs();
   std::fflush(stdout);
@@ -79,15 +99,19 @@ void WriteOut(const std::string& cp437) {
   // overwrite the first on a terminal: it becomes a line end, and CR LF a single one.
   std::string text;
   for (size_t i = 0; i < cp437.size(); ++i) {
-    if (cp437[i] != '\r') text += cp437[i];
-    else if (i + 1 >= cp437.size() || cp437[i + 1] != '\n') text += '\n';
+    if (cp437[i] != '\r')
+      text += cp437[i];
+    else if (i + 1 >= cp437.size() || cp437[i + 1] != '\n')
+      text += '\n';
   }
   std::string u = cp437::ToUtf8(text);
   std::fwrite(u.data(), 1, u.size(), stdout);
   std::fflush(stdout);
 }
 
-void WriteLnOut(const std::string& cp437) { WriteOut(cp437 + "\n"); }
+void WriteLnOut(const std::string& cp437) {
+  WriteOut(cp437 + "\n");
+}
 
 uint64_t LargestFreeBlock() {
   // What the system could still give: the memory available now, within the process's limits.

@@ -8,9 +8,14 @@
 namespace process {
 
 // Procedures run once, last added first, on every way out: normal end, RunError, an uncaught
-// exception, a fatal signal.
+// exception, an interrupt or termination signal.
 void AddExitProc(std::function<void()> proc);
 void RunExitProcs();
+
+// Where the program polls for input or sleeps: after an interrupt or termination signal (which
+// the handler only notes), runs the exit chain here, outside the handler, then ends by that
+// signal. Nothing happens when no signal came.
+void EndIfSignalled();
 
 // Stops the program: exit chain (closes graphics), "Runtime error N: message" on standard error,
 // exit with the code.

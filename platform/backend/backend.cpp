@@ -9,6 +9,7 @@
 
 #include "platform/backend/headless/headless.h"
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/process.h"
 
 namespace platform {
 
@@ -76,6 +77,18 @@ std::unique_ptr<Backend> SetBackend(std::unique_ptr<Backend> backend) {
   std::unique_ptr<Backend> old = std::move(slot);
   slot = std::move(backend);
   return old;
+}
+
+void PollHost(int waitMs) {
+  process::EndIfSignalled();
+  CurrentBackend().Poll(waitMs);
+  process::EndIfSignalled();
+}
+
+void SleepHost(int ms) {
+  process::EndIfSignalled();
+  CurrentBackend().SleepMs(ms);
+  process::EndIfSignalled();
 }
 
 }  // namespace platform

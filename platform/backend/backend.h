@@ -40,4 +40,9 @@ Backend& CurrentBackend();
 // Replaces the backend (tests); returns the previous one.
 std::unique_ptr<Backend> SetBackend(std::unique_ptr<Backend> backend);
 
+// The current backend's Poll and SleepMs as the bios services call them: a program interrupted
+// or terminated by a signal ends right after, from its own loop (process::EndIfSignalled).
+void PollHost(int waitMs);
+void SleepHost(int ms);
+
 }  // namespace platform

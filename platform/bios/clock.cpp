@@ -18,12 +18,12 @@ uint32_t Ticks() {
 
 void Sleep(int ms) {
   SettlePorts();
-  if (ms > 0) platform::CurrentBackend().SleepMs(ms);
+  if (ms > 0) platform::SleepHost(ms);
 }
 
 void IdleWait() {
   SettlePorts();
-  platform::CurrentBackend().Poll(55);
+  platform::PollHost(55);
 }
 
 }  // namespace bios

@@ -12,12 +12,12 @@ int head = 0, count = 0;
 }  // namespace
 
 bool KeyAvailable() {
-  if (count == 0) platform::CurrentBackend().Poll(0);
+  if (count == 0) platform::PollHost(0);
   return count > 0;
 }
 
 uint16_t ReadKey() {
-  while (count == 0) platform::CurrentBackend().Poll(55);
+  while (count == 0) platform::PollHost(55);
   uint16_t w = ring[head];
   head = (head + 1) % kSize;
   --count;
@@ -30,6 +30,8 @@ void PushKey(uint16_t word) {
   ++count;
 }
 
-void ClearKeys() { head = count = 0; }
+void ClearKeys() {
+  head = count = 0;
+}
 
 }  // namespace bios

@@ -93,7 +93,7 @@ void GetState(int& buttons, int& x, int& y) {
     buttons = x = y = 0;
     return;
   }
-  platform::CurrentBackend().Poll(0);
+  platform::PollHost(0);
   if (!s.queue.empty()) {
     Change c = s.queue.front();
     s.queue.pop_front();

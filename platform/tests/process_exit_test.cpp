@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string>
 #include <thread>
 
+#include "platform/backend/headless/headless.h"
+#include "platform/bios/clock.h"
 #include "platform/cp437.h"
 #include "platform/process.h"
 
@@ -46,13 +52,49 @@ TEST(ProcessExit, NormalEndRunsTheChain) {
       ::testing::ExitedWithCode(0), "graphics closed");
 }
 
-TEST(ProcessExit, ATerminationSignalRunsTheChain) {
+// The exit procedure of these tests: says whether it ran in the program's own thread, outside
+// any handler of the signal (closing SDL and X is not safe anywhere else).
+void AddClosingProc() {
+  static pthread_t loop;
+  loop = pthread_self();
+  process::AddExitProc([] {
+    sigset_t blocked;
+    pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+    bool outside = pthread_equal(pthread_self(), loop) && !sigismember(&blocked, SIGTERM);
+    std::fputs(outside ? "graphics closed\n" : "graphics closed inside the handler\n", stderr);
+  });
+}
+
+// A program waiting for the pupil in the headless backend, for ever.
+[[noreturn]] void WaitForever() {
+  platform::UseHeadless().SetGuard(false);
+  for (;;) bios::IdleWait();
+}
+
+TEST(ProcessExit, ATerminationSignalRunsTheChainAtTheNextPoll) {
   EXPECT_EXIT(
       {
-        process::AddExitProc([] { std::fputs("graphics closed\n", stderr); });
+        AddClosingProc();
         std::raise(SIGTERM);
+        std::fputs("still here\n", stderr);  // the handler only took note
+        WaitForever();
       },
-      ::testing::KilledBySignal(SIGTERM), "graphics closed");
+      ::testing::KilledBySignal(SIGTERM), "^still here\ngraphics closed\n$");
+}
+
+TEST(ProcessExit, AProgramSignalledWhileItWaitsEndsFromItsLoop) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    EXPECT_EXIT(
+        {
+          AddClosingProc();
+          std::thread([sig] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            kill(getpid(), sig);  // from outside the loop, as Ctrl-C or a shutdown
+          }).detach();
+          WaitForever();
+        },
+        ::testing::KilledBySignal(sig), "^graphics closed\n$");
+  }
 }
 
 TEST(ProcessOutput, CodePage437BecomesUtf8) {
