@@ -53,7 +53,7 @@ TEST_F(Headless, ParsesTheScriptLanguage) {
       "release 1 2 left\n"
       "wait 18\n"
       "dump screen.png\n"
-      "close\n");
+      "close \t\n");
   ASSERT_EQ(s.size(), 12u);
   EXPECT_EQ(s[0].kind, ScriptStep::Key);
   EXPECT_EQ(s[0].key, 0x1C0D);
@@ -87,6 +87,11 @@ TEST_F(Headless, ScriptErrorsNameTheLine) {
       {"wait -3\n", "ligne 1 : nombre de tops attendu"},
       {"text \"open\n", "ligne 1 : texte attendu"},
       {"dump\n", "ligne 1 : nom de fichier PNG attendu"},
+      // Blanks after the command alone: still the line's own error.
+      {"key Enter\nkey  \n", "ligne 2 : touche inconnue : "},
+      {"wait\t\n", "ligne 1 : nombre de tops attendu"},
+      {"dump \n", "ligne 1 : nom de fichier PNG attendu"},
+      {"text  \n", "ligne 1 : texte attendu"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -33,7 +33,7 @@ struct HeadlessBackend::State {
   unsigned hz = 0;
   std::vector<ScriptStep> steps;
   size_t next = 0;
-  size_t textPos = 0;   // characters of the current Text step already typed
+  size_t textPos = 0;    // characters of the current Text step already typed
   bool waiting = false;  // the current Wait step has its end time
   uint64_t waitEnd = 0;
   bool guard = true;
@@ -44,9 +44,13 @@ struct HeadlessBackend::State {
 HeadlessBackend::HeadlessBackend() : s_(std::make_unique<State>()) {}
 HeadlessBackend::~HeadlessBackend() = default;
 
-bool HeadlessBackend::OpenDisplay(int, int) { return s_->display; }
+bool HeadlessBackend::OpenDisplay(int, int) {
+  return s_->display;
+}
 void HeadlessBackend::CloseDisplay() {}
-void HeadlessBackend::SetDisplayAvailable(bool on) { s_->display = on; }
+void HeadlessBackend::SetDisplayAvailable(bool on) {
+  s_->display = on;
+}
 
 uint64_t HeadlessBackend::NowMicros() {
   // Each reading moves the clock a hair, so that a loop watching the clock alone still ends.
@@ -54,9 +58,13 @@ uint64_t HeadlessBackend::NowMicros() {
   return s_->now;
 }
 
-void HeadlessBackend::AdvanceMicros(uint64_t us) { s_->now += us; }
+void HeadlessBackend::AdvanceMicros(uint64_t us) {
+  s_->now += us;
+}
 
-uint32_t HeadlessBackend::StartTicks() { return uint32_t(9ull * 3600 * 1193182 / 65536); }
+uint32_t HeadlessBackend::StartTicks() {
+  return uint32_t(9ull * 3600 * 1193182 / 65536);
+}
 
 void HeadlessBackend::Tone(unsigned hz) {
   if (hz == s_->hz) return;
@@ -64,8 +72,12 @@ void HeadlessBackend::Tone(unsigned hz) {
   s_->tones.push_back({s_->now, hz});
 }
 
-const std::vector<HeadlessBackend::ToneRecord>& HeadlessBackend::Tones() const { return s_->tones; }
-int HeadlessBackend::Presents() const { return s_->presents; }
+const std::vector<HeadlessBackend::ToneRecord>& HeadlessBackend::Tones() const {
+  return s_->tones;
+}
+int HeadlessBackend::Presents() const {
+  return s_->presents;
+}
 
 void HeadlessBackend::AddSteps(const std::vector<ScriptStep>& steps) {
   s_->steps.insert(s_->steps.end(), steps.begin(), steps.end());
@@ -73,8 +85,12 @@ void HeadlessBackend::AddSteps(const std::vector<ScriptStep>& steps) {
   s_->altXSent = 0;
 }
 
-bool HeadlessBackend::ScriptDone() const { return s_->next >= s_->steps.size(); }
-void HeadlessBackend::SetGuard(bool on) { s_->guard = on; }
+bool HeadlessBackend::ScriptDone() const {
+  return s_->next >= s_->steps.size();
+}
+void HeadlessBackend::SetGuard(bool on) {
+  s_->guard = on;
+}
 
 void HeadlessBackend::SleepMs(int ms) {
   if (ms > 0) s_->now += uint64_t(ms) * 1000;
@@ -123,7 +139,8 @@ void HeadlessBackend::Poll(int waitMs) {
         mousedrv::HostButton(st.button, st.kind == ScriptStep::Press);
         break;
       case ScriptStep::Dump:
-        if (!DumpPng(st.text)) std::fprintf(stderr, "quarmelo: dump %s impossible\n", st.text.c_str());
+        if (!DumpPng(st.text))
+          std::fprintf(stderr, "quarmelo: dump %s impossible\n", st.text.c_str());
         break;
       case ScriptStep::Close:
         bios::PushKey(kAltX);
@@ -211,7 +228,9 @@ std::vector<ScriptStep> HeadlessBackend::ParseScript(const std::string& text, st
     line = line.substr(b);
     size_t e = line.find_first_of(" \t");
     std::string cmd = Lower(line.substr(0, e));
-    std::string rest = e == std::string::npos ? "" : line.substr(line.find_first_not_of(" \t", e));
+    // Blanks after a step are no argument: "close " is close, "key " a key missing.
+    size_t r = e == std::string::npos ? e : line.find_first_not_of(" \t", e);
+    std::string rest = r == std::string::npos ? "" : line.substr(r);
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
     std::istringstream args(rest);
     std::vector<std::string> a;
@@ -219,7 +238,8 @@ std::vector<ScriptStep> HeadlessBackend::ParseScript(const std::string& text, st
     ScriptStep st;
     st.kind = ScriptStep::Key;
     if (cmd == "key") {
-      if (a.size() != 1 || !(st.key = bios::WordFromName(a[0]))) return fail("touche inconnue : " + rest);
+      if (a.size() != 1 || !(st.key = bios::WordFromName(a[0])))
+        return fail("touche inconnue : " + rest);
       steps.push_back(st);
     } else if (cmd == "text") {
       std::string t;
@@ -232,7 +252,8 @@ std::vector<ScriptStep> HeadlessBackend::ParseScript(const std::string& text, st
         return fail("position attendue : " + cmd + " X Y [left|right]");
       if (a.size() == 3) {
         std::string which = Lower(a[2]);
-        if (cmd == "move" || (which != "left" && which != "right")) return fail("bouton inconnu : " + a[2]);
+        if (cmd == "move" || (which != "left" && which != "right"))
+          return fail("bouton inconnu : " + a[2]);
         st.button = which == "right" ? 1 : 0;
       }
       if (cmd == "move") {
