@@ -141,7 +141,9 @@ uint16_t ReadKeyCode() {
 }
 
 void FlushKeyboard() {
-  while (KeyPressed()) ReadKeyCode();
+  // What the buffer holds, without polling: a poll would take keys not typed yet (a script's
+  // next steps, the pupil's next line).
+  bios::ClearKeys();
 }
 
 void GetMouseEvent(InputEvent& event) {

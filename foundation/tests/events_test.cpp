@@ -171,6 +171,22 @@ TEST_F(Events, KeysArriveAsCharacterOrScanCode) {
   EXPECT_FALSE(KeyPressed());
 }
 
+// A flush empties what was typed already, never what comes after it.
+TEST_F(Events, FlushingTheKeyboardLeavesTheKeysStillToCome) {
+  std::string error;
+  backend->AddSteps(
+      platform::HeadlessBackend::ParseScript("text xy\nkey Enter\ntext 2*3\n", &error));
+  ASSERT_EQ(error, "");
+  InputEvent e;
+  GetEvent(e);
+  ASSERT_EQ(e.KeyCode, 'x');
+  bios::PushKey(bios::KeyWord(0x1E, 'a'));  // typed meanwhile
+  FlushKeyboard();
+  std::string rest;
+  for (GetEvent(e); e.What == evKeyDown; GetEvent(e)) rest += char(e.KeyCode);
+  EXPECT_EQ(rest, "y\r2*3");
+}
+
 TEST_F(Events, WithoutAMouseOnlyKeysAndCommandsArrive) {
   DoneEvents();
   mousedrv::SetPresent(false);
