@@ -16,6 +16,11 @@
 #   cpu, shot, pixel X Y       processor ticks of $pid; $work/shot.png; one pixel of it
 # STEPS are waits of 50 ms.
 
+# xdotool types "é" through the locale: a UTF-8 one whatever the caller's (a fresh system's
+# login shell has none). C.UTF-8 is on every Debian.
+LC_ALL=C.UTF-8
+export LC_ALL
+
 work=
 xpid=
 pid=
