@@ -7,6 +7,7 @@
 
 #include "platform/backend/headless/headless.h"
 #include "platform/cp437.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ TEST(Helpers, CountLinesCountsCarriageReturns) {
 
 TEST(Helpers, FileExistsOnlyForFilesThatOpen) {
   platform::UseHeadless();
-  auto dir = std::filesystem::temp_directory_path() / "quarmelo_helpers_test";
-  std::filesystem::create_directories(dir);
+  TempFolder temp;
+  const std::filesystem::path dir = temp.Path();
   std::string file = (dir / "Exo1.AIR").string();
   if (FILE* f = std::fopen(file.c_str(), "wb")) std::fclose(f);
   EXPECT_TRUE(FileExists(file));
@@ -70,7 +71,6 @@ TEST(Helpers, FileExistsOnlyForFilesThatOpen) {
   EXPECT_FALSE(FileExists((dir / "exo2.air").string()));
   EXPECT_FALSE(FileExists(dir.string()));  // a folder is no file
   EXPECT_FALSE(FileExists(""));
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Helpers, PrinterReadyOnlyForStatus90h) {

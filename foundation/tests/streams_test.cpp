@@ -11,6 +11,7 @@
 
 #include "platform/backend/headless/headless.h"
 #include "platform/cp437.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -56,13 +57,9 @@ std::vector<uint8_t> Bytes(size_t n) {
 
 class Streams : public ::testing::Test {
  protected:
-  fs::path dir;
-  void SetUp() override {
-    platform::UseHeadless();
-    dir = fs::temp_directory_path() / ("quarmelo_streams_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  TempFolder temp;
+  const fs::path& dir = temp.Path();
+  void SetUp() override { platform::UseHeadless(); }
   std::string File(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::string path = (dir / name).string();
     std::ofstream(path, std::ios::binary)

@@ -9,6 +9,7 @@
 
 #include "platform/backend/headless/headless.h"
 #include "platform/cp437.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -16,15 +17,13 @@ namespace fs = std::filesystem;
 
 class Xms : public ::testing::Test {
  protected:
-  fs::path dir;
+  TempFolder temp;
+  const fs::path& dir = temp.Path();
   void SetUp() override {
     platform::UseHeadless();
     xms::SetTotalKB(1024);
     ResetXmsDriver();
-    dir = fs::temp_directory_path() / ("quarmelo_xms_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
   }
-  void TearDown() override { fs::remove_all(dir); }
   std::string File(size_t size) {
     std::string path = (dir / ("f" + std::to_string(size))).string();
     std::vector<char> bytes(size);

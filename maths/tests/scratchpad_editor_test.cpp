@@ -4,6 +4,7 @@
 
 #include "maths/scratchpad.h"
 #include "platform/graph/graph.h"
+#include "tests/temp_folder.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/tests/view_fixture.h"
@@ -225,7 +226,8 @@ TEST_F(Scratchpad, ClicksEditTheRowAndScrollTheColumn) {
   app->HandleEvent(e);
   Pump();
   EXPECT_EQ(pad->TopLine, 8);
-  platform::DumpPng("/tmp/aire-scratchpad.png");
+  TempFolder shots;
+  EXPECT_TRUE(platform::DumpPng(shots / "scratchpad.png"));
 }
 
 TEST_F(Scratchpad, EnterIsNotLeftForTheOtherViews) {

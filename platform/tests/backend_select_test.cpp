@@ -9,16 +9,21 @@
 #include "platform/backend/headless/headless.h"
 #include "platform/bios/keyboard.h"
 #include "platform/bios/keys.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
 // Each case runs in a child process, where the backend is made afresh from the environment.
 [[noreturn]] void ExitWithBackend(const char* backend, const char* script) {
   platform::SetBackend(nullptr);
-  if (backend) setenv("QUARMELO_BACKEND", backend, 1);
-  else unsetenv("QUARMELO_BACKEND");
-  if (script) setenv("QUARMELO_SCRIPT", script, 1);
-  else unsetenv("QUARMELO_SCRIPT");
+  if (backend)
+    setenv("QUARMELO_BACKEND", backend, 1);
+  else
+    unsetenv("QUARMELO_BACKEND");
+  if (script)
+    setenv("QUARMELO_SCRIPT", script, 1);
+  else
+    unsetenv("QUARMELO_SCRIPT");
   const char* name = platform::CurrentBackend().Name();
   std::fprintf(stderr, "backend %s\n", name);
   if (script && std::strcmp(name, "headless") == 0) {
@@ -29,19 +34,23 @@ namespace {
 }
 
 TEST(BackendSelect, FromTheEnvironment) {
-  EXPECT_EXIT(ExitWithBackend("headless", nullptr), ::testing::ExitedWithCode(0), "backend headless");
+  EXPECT_EXIT(ExitWithBackend("headless", nullptr), ::testing::ExitedWithCode(0),
+              "backend headless");
   EXPECT_EXIT(ExitWithBackend(nullptr, nullptr), ::testing::ExitedWithCode(0), "backend sdl");
   EXPECT_EXIT(ExitWithBackend("sdl", nullptr), ::testing::ExitedWithCode(0), "backend sdl");
-  EXPECT_EXIT(ExitWithBackend("vga", nullptr), ::testing::ExitedWithCode(0), "inconnu.*backend sdl");
+  EXPECT_EXIT(ExitWithBackend("vga", nullptr), ::testing::ExitedWithCode(0),
+              "inconnu.*backend sdl");
 }
 
 TEST(BackendSelect, ScriptFileDrivesTheProgram) {
-  std::string good = ::testing::TempDir() + "quarmelo-select.txt";
+  TempFolder temp;
+  std::string good = temp / "select.txt";
   std::ofstream(good) << "# from outside\nkey F1\n";
   EXPECT_EXIT(ExitWithBackend("headless", good.c_str()), ::testing::ExitedWithCode(0), "key 315");
-  EXPECT_EXIT(ExitWithBackend(nullptr, good.c_str()), ::testing::ExitedWithCode(0), "headless\nkey 315");
+  EXPECT_EXIT(ExitWithBackend(nullptr, good.c_str()), ::testing::ExitedWithCode(0),
+              "headless\nkey 315");
   EXPECT_EXIT(ExitWithBackend("sdl", good.c_str()), ::testing::ExitedWithCode(0), "backend sdl");
-  std::string bad = ::testing::TempDir() + "quarmelo-bad.txt";
+  std::string bad = temp / "bad.txt";
   std::ofstream(bad) << "key F1\npress here\n";
   EXPECT_EXIT(ExitWithBackend("headless", bad.c_str()), ::testing::ExitedWithCode(2), "ligne 2");
   EXPECT_EXIT(ExitWithBackend("headless", "/nonexistent/script.txt"), ::testing::ExitedWithCode(2),

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/temp_folder.h"
+
 namespace {
 
 struct Outcome {
@@ -35,18 +37,18 @@ class HeadlessProgram : public ::testing::Test {
 };
 
 TEST_F(HeadlessProgram, AScriptDrivesTheBuiltProgram) {
-  std::string dir = ::testing::TempDir();
-  std::remove((dir + "/smoke_session.png").c_str());
+  TempFolder temp;
+  const std::string dir = temp.Path().string();
   Outcome r = RunSmoke(QUARMELO_FIXTURES "/smoke_session.txt", dir);
   EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(r.out,
-            "ready\nclick 120 130\nright 5 6\nkey 97\nkey 130\nkey 315\nkey 301\nbye\n");
+  EXPECT_EQ(r.out, "ready\nclick 120 130\nright 5 6\nkey 97\nkey 130\nkey 315\nkey 301\nbye\n");
   std::ifstream png(dir + "/smoke_session.png", std::ios::binary);
   EXPECT_TRUE(png.good());
 }
 
 TEST_F(HeadlessProgram, TheGuardEndsAProgramWhoseScriptForgotToClose) {
-  Outcome r = RunSmoke(QUARMELO_FIXTURES "/smoke_forgets_close.txt", ::testing::TempDir());
+  TempFolder temp;
+  Outcome r = RunSmoke(QUARMELO_FIXTURES "/smoke_forgets_close.txt", temp.Path().string());
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out, "ready\nkey 315\nkey 301\nbye\n");
 }

@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
 #include "platform/process.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -160,8 +161,8 @@ TEST_F(Headless, DumpAndCloseSteps) {
   int driver = VGA, mode = VGAHi;
   InitGraph(driver, mode, "");
   ASSERT_EQ(GraphResult(), grOk);
-  std::string png = ::testing::TempDir() + "quarmelo-dump.png";
-  std::remove(png.c_str());
+  TempFolder temp;
+  std::string png = temp / "dump.png";
   h_->AddSteps(Parse("dump " + png + "\nclose\n"));
   EXPECT_EQ(bios::CodeFromWord(bios::ReadKey()), 301);  // the window's close button is Alt-X
   std::ifstream in(png, std::ios::binary);

@@ -47,8 +47,9 @@ fail() {
   echo "--- program output"; cat "$work/out" 2>/dev/null
   echo "--- program errors"; cat "$work/err" 2>/dev/null
   if [ -f "$work/shot.png" ]; then
-    _xs="${TMPDIR:-/tmp}/$(basename "$0" .sh)_fail.png"
-    cp "$work/shot.png" "$_xs" && echo "--- last screen: $_xs"
+    # Kept for a person to look at, under a name of its own (another user's may be there).
+    _xs=$(mktemp --suffix=.png "${TMPDIR:-/tmp}/$(basename "$0" .sh)_fail.XXXXXX") &&
+      cp "$work/shot.png" "$_xs" && echo "--- last screen: $_xs"
   fi
   exit 1
 }

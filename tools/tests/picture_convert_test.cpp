@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/temp_folder.h"
+
 namespace {
 
 using pictures::Indexed;
 
+// One folder for the whole test program, removed when it ends.
 std::string Temp(const std::string& name) {
-  return ::testing::TempDir() + "/" + name;
+  static TempFolder folder;
+  return folder / name;
 }
 
 std::vector<uint8_t> ReadAll(const std::string& path) {

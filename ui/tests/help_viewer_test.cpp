@@ -11,6 +11,7 @@
 #include "foundation/collections.h"
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
+#include "tests/temp_folder.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/help.h"
@@ -179,15 +180,14 @@ TEST_F(HelpWindowTest, ThePageAskedForIsBounded) {
 }
 
 TEST_F(HelpWindowTest, AFileInAFolderLongerThanADosPath) {
-  const std::string folder = testing::TempDir() + std::string(100, 'h');
+  TempFolder temp;
+  const std::string folder = temp / std::string(100, 'h');
   ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
   const std::string name = folder + "/aire.hlp";
   std::ofstream(name, std::ios::binary) << "Longue\r\n#\r\n";
   uitest::Script("key Enter\n");
   ShowHelp(name, 1);
   EXPECT_EQ(FirstRowsShown(), std::vector<std::string>{Row("Longue")});
-  std::remove(name.c_str());
-  rmdir(folder.c_str());
 }
 
 TEST_F(HelpWindowTest, AMissingFileIsToldInAMessageBox) {

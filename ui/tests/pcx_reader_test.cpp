@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "platform/graph/framebuffer.h"
 #include "platform/graph/graph.h"
+#include "tests/temp_folder.h"
 #include "ui/pcx.h"
 
 namespace {
@@ -134,7 +135,8 @@ TEST_F(PcxReader, VersionFivePaletteSetsColourTableVersionThreeLeavesIt) {
   std::ifstream in(kDir + "pattern_40x40_at_96_50.pcx", std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), {});
   bytes[1] = 3;
-  const std::string v3 = ::testing::TempDir() + "/v3.pcx";
+  TempFolder temp;
+  const std::string v3 = temp / "v3.pcx";
   std::ofstream(v3, std::ios::binary) << bytes;
   SetRGBPalette(4, 1, 2, 3);
   SetPalette(4, 7);
@@ -142,7 +144,6 @@ TEST_F(PcxReader, VersionFivePaletteSetsColourTableVersionThreeLeavesIt) {
   GetRGBPalette(4, r, g, b);
   EXPECT_EQ(GetPaletteRegister(4), 7);
   EXPECT_EQ(r, 1);
-  std::remove(v3.c_str());
 }
 
 TEST_F(PcxReader, EgaPaletteRegistersUseTheEgaBitLayout) {

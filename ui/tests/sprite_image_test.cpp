@@ -7,6 +7,7 @@
 #include "platform/cp437.h"
 #include "platform/graph/framebuffer.h"
 #include "platform/graph/graph.h"
+#include "tests/temp_folder.h"
 #include "ui/sprite.h"
 
 namespace {
@@ -72,8 +73,9 @@ TEST_F(SpriteImages, CollectionImagesLoadByIndex) {
 // A program installed deep in a teacher's folders still finds its pictures: the name is not cut.
 TEST_F(SpriteImages, CollectionInAFolderLongerThanADosPathLoads) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(::testing::TempDir()) / "Ecole_primaire_des_Tilleuls" /
-                       "Mathematiques" / "Quarmelo_version_1" / "programmes_installes";
+  TempFolder temp;
+  const fs::path dir = temp.Path() / "Ecole_primaire_des_Tilleuls" / "Mathematiques" /
+                       "Quarmelo_version_1" / "programmes_installes";
   fs::create_directories(dir);
   const fs::path file = dir / "three.xgf";
   fs::copy_file(kDir + "three.xgf", file, fs::copy_options::overwrite_existing);
@@ -82,12 +84,12 @@ TEST_F(SpriteImages, CollectionInAFolderLongerThanADosPathLoads) {
   img.InitLoad(file.string(), 3);
   EXPECT_EQ(img.Error, 0);
   EXPECT_EQ(img.Width, 16);
-  fs::remove_all(fs::path(::testing::TempDir()) / "Ecole_primaire_des_Tilleuls");
 }
 
 TEST_F(SpriteImages, BlockClaimingMoreThanTheFileIsInvalid) {
   // A header of 65536 x 65536 pixels in a 10-byte file.
-  const std::string path = ::testing::TempDir() + "/huge.xgf";
+  TempFolder temp;
+  const std::string path = temp / "huge.xgf";
   FILE* f = std::fopen(path.c_str(), "wb");
   const unsigned char bytes[10] = {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0};
   std::fwrite(bytes, 1, sizeof bytes, f);
@@ -96,7 +98,6 @@ TEST_F(SpriteImages, BlockClaimingMoreThanTheFileIsInvalid) {
   img.InitLoad(path, 1);
   EXPECT_EQ(img.Error, imgBadFormat);
   EXPECT_EQ(img.Image, nullptr);
-  std::remove(path.c_str());
 }
 
 // Larger than the screen is refused; the screen's own size loads and draws see-through. 32,768

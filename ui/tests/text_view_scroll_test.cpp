@@ -9,6 +9,7 @@
 #include "platform/bios/ports.h"
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
+#include "tests/temp_folder.h"
 #include "ui/application.h"
 #include "ui/draw.h"
 #include "ui/key_codes.h"
@@ -176,11 +177,11 @@ TEST_F(TextViewTest, PrintingNeedsAPrinter) {
 
 TEST_F(TextViewTest, SaveWritesEveryLine) {
   Give({"premi\x8Are", "", "fin"});
-  const std::string name = testing::TempDir() + "quarmelo_text_view_save.txt";
+  TempFolder temp;
+  const std::string name = temp / "save.txt";
   view->SaveToFile(name);
   std::ifstream in(name, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "premi\x8Are\r\n\r\nfin\r\n");
-  std::remove(name.c_str());
   uitest::Script("key Enter\n");
   view->SaveToFile("/nonexistent/dossier/x.txt");
   EXPECT_EQ(uitest::TextsDrawn("Cr\x82"

@@ -13,6 +13,7 @@
 #include "programs/aire/aire_app.h"
 #include "programs/aire/area_problem_view.h"
 #include "tests/program_harness.h"
+#include "tests/temp_folder.h"
 
 namespace fs = std::filesystem;
 using harness::Launch;
@@ -164,11 +165,12 @@ TEST(AireRun, ClosingTheWindowAtTooManyErrorsEndsTheRun) {
 }
 
 TEST(AireRun, EnterInTheScratchpadComputesAndChecksNothing) {
+  TempFolder shots;
   Launch run = ZoeWith({"niveau3", "ZOE"});
-  OnExercise(run.pupil, 1, [](Pupil& p, AreaProblemView&) {
+  OnExercise(run.pupil, 1, [png = shots / "aire-run.png"](Pupil& p, AreaProblemView&) {
     // Enter empties the keyboard: the pupil looks at the result before typing on.
     p.Click(40, 350).Type("6*4/2").Key("Enter").Wait(1).Type("7+1").Key("Enter").Wait(1);
-    p.Dump("/tmp/aire-run.png").Key("Alt-Q");
+    p.Dump(png).Key("Alt-Q");
   });
   Outcome out = harness::RunProgram(Aire(), run);
   EXPECT_EQ(out.exitCode, 0) << out.Describe();
@@ -185,8 +187,9 @@ TEST(AireRun, EnterInTheScratchpadComputesAndChecksNothing) {
 // Without a set on the command line the picker offers the shipped ones; a double click on the
 // second row of files takes niveau2.
 TEST(AireRun, TheFilePickerChoosesASetWithTheMouse) {
+  TempFolder shots;
   Launch run = ZoeWith({"ZOE"});
-  run.pupil.AwaitDialog("FICHIERS").Dump("/tmp/aire-picker.png").Click(200, 216).Click(200, 216);
+  run.pupil.AwaitDialog("FICHIERS").Dump(shots / "aire-picker.png").Click(200, 216).Click(200, 216);
   AnswerRight(run.pupil, 1, 1);
   OnExercise(run.pupil, 2, [](Pupil& p, AreaProblemView&) {
     p.Key("Alt-Q").AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
@@ -203,9 +206,10 @@ TEST(AireRun, TheFilePickerChoosesASetWithTheMouse) {
 }
 
 TEST(AireRun, HelpOpensOnItsFirstPage) {
+  TempFolder shots;
   Launch run = ZoeWith({"niveau1", "ZOE"});
-  OnExercise(run.pupil, 1, [](Pupil& p, AreaProblemView&) {
-    p.Key("F1").Wait(2).Dump("/tmp/aire-help.png").Key("Esc").Wait(2).Key("Alt-Q");
+  OnExercise(run.pupil, 1, [png = shots / "aire-help.png"](Pupil& p, AreaProblemView&) {
+    p.Key("F1").Wait(2).Dump(png).Key("Esc").Wait(2).Key("Alt-Q");
   });
   Outcome out = harness::RunProgram(Aire(), run);
   EXPECT_EQ(out.exitCode, 0) << out.Describe();
@@ -214,8 +218,8 @@ TEST(AireRun, HelpOpensOnItsFirstPage) {
 }
 
 TEST(AireRun, ASetThatCannotServeIsSaidAndNothingStarts) {
-  const fs::path dir = fs::temp_directory_path() / ("aire-sets-" + std::to_string(getpid()));
-  fs::create_directories(dir);
+  TempFolder sets;
+  const fs::path dir = sets.Path();
   {
     std::ofstream f(dir / "court.air");
     for (int k = 0; k < 3; ++k) f << "4\n(0,0)(2,0)(2,2)(0,2)\n";
@@ -231,7 +235,8 @@ TEST(AireRun, ASetThatCannotServeIsSaidAndNothingStarts) {
       {(dir / "court.air").string(), "Le fichier court.air\rne contient que 3 problème(s)"},
       {"perdu", "Impossible d'ouvrir le fichier\rperdu.air."},
       // A long name keeps its end, and the box stays on the screen.
-      {(dir / longName).string() + ".air", "Le fichier ...de_la_semaine_du_lundi_au_vendredi_pour_la_classe.air\r"},
+      {(dir / longName).string() + ".air",
+       "Le fichier ...de_la_semaine_du_lundi_au_vendredi_pour_la_classe.air\r"},
   };
   for (const Case& c : cases) {
     Launch run = ZoeWith({c.set, "ZOE"});
@@ -251,7 +256,6 @@ TEST(AireRun, ASetThatCannotServeIsSaidAndNothingStarts) {
     EXPECT_FALSE(out.SawDialog("CODE"));
     EXPECT_EQ(out.File("ZOE.sco"), harness::ScoreFile(kZoe, {}));
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace
