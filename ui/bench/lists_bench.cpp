@@ -9,6 +9,7 @@
 
 #include "platform/backend/headless/headless.h"
 #include "platform/graph/graph.h"
+#include "tests/temp_folder.h"
 #include "ui/application.h"
 #include "ui/file_dialog.h"
 #include "ui/help.h"
@@ -20,10 +21,16 @@ std::unique_ptr<Application> Start() {
   return std::make_unique<Application>(VGA);
 }
 
+// The benchmark's own temporary folder, removed when it ends.
+const TempFolder& Temp() {
+  static TempFolder folder;
+  return folder;
+}
+
 // A folder of 60 data files, made once.
 std::string DataFolder() {
   static const std::string dir = [] {
-    const auto d = std::filesystem::temp_directory_path() / "quarmelo-lists-bench";
+    const auto d = Temp().Path() / "sets";
     std::filesystem::create_directories(d);
     for (int i = 0; i < 60; ++i) std::ofstream(d / ("exo" + std::to_string(i) + ".air")) << i;
     return d.string();
@@ -58,7 +65,7 @@ BENCHMARK(PickerSelectionStep)->Unit(benchmark::kMicrosecond);
 
 void HelpPageTurn(benchmark::State& state) {
   auto app = Start();
-  const auto name = std::filesystem::temp_directory_path() / "quarmelo-lists-bench.hlp";
+  const auto name = Temp().Path() / "pages.hlp";
   {
     std::ofstream out(name, std::ios::binary);
     for (int p = 0; p < 2; ++p) {
