@@ -75,7 +75,8 @@ TEST(HelpPages, ReadFromAFile) {
 // A page keeps the lines its list holds (16,375 when grown by 5), the file 16,379 pages; a file
 // far beyond any help file is refused by its size, before it is read.
 TEST(HelpPages, WhatTheListsHoldAndNoMore) {
-  const std::string name = testing::TempDir() + "quarmelo-long.hlp";
+  TempFolder temp;
+  const std::string name = temp / "long.hlp";
   {
     std::ofstream out(name, std::ios::binary);
     for (int i = 1; i <= 30000; ++i) out << "ligne " << i << "\r\n";
@@ -101,7 +102,6 @@ TEST(HelpPages, WhatTheListsHoldAndNoMore) {
   EXPECT_FALSE(huge.OK());
   EXPECT_EQ(huge.Count(), 0);
   EXPECT_EQ(huge.ErrorText(), "Fichier trop volumineux."_cp);
-  std::remove(name.c_str());
 }
 
 class HelpWindowTest : public uitest::ScreenTest {
