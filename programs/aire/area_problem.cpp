@@ -4,24 +4,7 @@
 
 #include "foundation/collections.h"
 #include "platform/cp437.h"
-
-void CleanNumberText(std::string& text) {
-  size_t last = text.find_last_of("0123456789");
-  text.erase(last == std::string::npos ? 0 : last + 1);
-  std::string out;
-  for (char c : text) {
-    if (c == ' ') continue;
-    out += c == ',' ? '.' : c;
-  }
-  text = out;
-}
-
-Real NumberOfText(std::string text) {
-  CleanNumberText(text);
-  Real value;
-  if (!Real::Parse(text, value)) return 0;
-  return value;
-}
+#include "shell/data_lines.h"
 
 std::array<AreaVertex, kMaxVertices> ParseVertices(const std::string& line) {
   std::array<AreaVertex, kMaxVertices> vertices{};
@@ -88,35 +71,12 @@ AreaSet ParseAreaSet(const std::vector<std::string>& lines, const std::string& s
   return set;
 }
 
-// The file's name as a message box shows it: one line of the screen, so a long name keeps its
-// end (the extension tells the set) behind "...".
-static std::string ShownFileName(const std::string& fileName) {
-  std::string shown = fileName.substr(fileName.find_last_of("/\\:") + 1);
-  const size_t kMaxShown = 56;
-  if (shown.size() > kMaxShown) shown = "..." + shown.substr(shown.size() - (kMaxShown - 3));
-  return shown;
-}
-
 AreaSet ReadAreaSet(const std::string& fileName) {
-  std::string shown = ShownFileName(fileName);
-  std::unique_ptr<StringList> list = StringList::LoadLines(fileName, 2 * kProblemCount);
-  if (list->Status == 3) {
-    AreaSet set;
-    set.Error = "Impossible d'ouvrir le fichier\r"_cp + shown + "."_cp;
-    return set;
-  }
-  if (list->Status == 8) {
-    AreaSet set;
-    set.Error = "Le fichier "_cp + shown + "\rest trop volumineux."_cp;
-    return set;
-  }
-  if (!list->OK()) {
-    AreaSet set;
-    set.Error = "Le fichier "_cp + shown + "\rn'a pas pu être lu."_cp;
-    return set;
-  }
+  AreaSet set;
+  std::unique_ptr<StringList> list = ReadDataLines(fileName, set.Error, 2 * kProblemCount);
+  if (!list) return set;
   std::vector<std::string> lines;
   for (int i = 1; i <= std::min<int>(list->Count(), 2 * kProblemCount); ++i)
     lines.push_back(list->GetString(i));
-  return ParseAreaSet(lines, shown);
+  return ParseAreaSet(lines, ShownFileName(fileName));
 }

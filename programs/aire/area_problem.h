@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "maths/number_text.h"
 #include "maths/real.h"
 
 constexpr int kProblemCount = 10;
@@ -22,11 +23,6 @@ struct AreaProblem {
   std::array<AreaVertex, kMaxVertices> Vertices;
 };
 
-// Cuts the text after its last digit (all of it without a digit), removes every blank and turns
-// every "," into ".": "12 , 5 cm²" becomes "12.5".
-void CleanNumberText(std::string& text);
-// The cleaned text as a real; 0 when it does not convert.
-Real NumberOfText(std::string text);
 // The vertices of a polygon line: "(" starts a vertex, digits make a number, "," gives x, ")"
 // gives y; other characters are ignored. Vertices past the twentieth are dropped.
 std::array<AreaVertex, kMaxVertices> ParseVertices(const std::string& line);

@@ -12,21 +12,6 @@
 
 namespace {
 
-TEST(AireNumbers, CleanedAreasAndAnswers) {
-  struct Case {
-    std::string text;
-    double value;
-  } cases[] = {
-      {"12,5", 12.5},        {"12.5", 12.5},   {"12 , 5", 12.5}, {"12,5 cm²"_cp, 12.5},
-      {"12,5 cm2", 0},       {" 7 ", 7},       {"cm", 0},        {"", 0},
-      {"1 000,25", 1000.25}, {"12,5\r", 12.5}, {"douze", 0},
-  };
-  for (const Case& c : cases) EXPECT_EQ(NumberOfText(c.text), Real(c.value)) << c.text;
-  std::string text = "12 , 5 cm²"_cp;
-  CleanNumberText(text);
-  EXPECT_EQ(text, "12.5");
-}
-
 TEST(AireNumbers, AnswersWithinAHundredth) {
   struct Case {
     const char* answer;
