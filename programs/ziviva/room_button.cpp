@@ -2,7 +2,7 @@
 
 #include "maths/parser.h"
 #include "platform/graph/graph.h"
-#include "programs/ziviva/maze_file.h"
+#include "programs/ziviva/maze_text.h"
 #include "programs/ziviva/room_lattice.h"
 
 RoomButton::RoomButton(int x, int y, char letter) : View(x, y, 66, 36), RoomLetter(letter) {}

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "maths/parser.h"
-#include "programs/ziviva/maze_file.h"
+#include "programs/ziviva/maze_text.h"
 #include "programs/ziviva/room_lattice.h"
 
 namespace maze_test {

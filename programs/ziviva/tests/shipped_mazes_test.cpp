@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/collections.h"
-#include "programs/ziviva/maze_file.h"
+#include "programs/ziviva/maze_text.h"
 #include "programs/ziviva/tests/maze_routes.h"
 
 namespace {

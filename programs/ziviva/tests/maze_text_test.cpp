@@ -1,6 +1,6 @@
 // The maze file: the school signs, the rooms' captions and values, where each maze begins and
 // what the reader refuses.
-#include "programs/ziviva/maze_file.h"
+#include "programs/ziviva/maze_text.h"
 
 #include <gtest/gtest.h>
 
