@@ -60,10 +60,12 @@ void LoadExercise(RoomLattice& lattice) {
     if (letter == 'a') room->Select();
     room->SetExpression(maze.Rooms[r]);
     if (!room->Valid()) {
+      std::string where =
+          "\rLa salle "_cp + letter + " (ligne " + std::to_string(maze.LineNumbers[r]) + ")";
+      std::string line = maze.Rooms[r].substr(0, kCaptionLength);
       Fail(lattice, 3,
-           "Fichier de données non valide.\r"_cp + shown + "\rLa salle "_cp + letter + " (ligne " +
-               std::to_string(maze.LineNumbers[r]) + ") ne se calcule pas : "_cp +
-               maze.Rooms[r].substr(0, kCaptionLength));
+           "Fichier de données non valide.\r"_cp + shown + where +
+               (line.empty() ? " est vide."_cp : " ne se calcule pas : "_cp + line));
       return;
     }
   }
