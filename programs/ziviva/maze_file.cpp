@@ -20,8 +20,9 @@ std::vector<std::string> LinesOf(const StringList& list) {
 }  // namespace
 
 void CheckMazeFile(const std::string& fileName, ExerciseApp& app) {
-  std::unique_ptr<StringList> list = StringList::LoadLines(fileName);
-  if (list->Status == 3) return;  // the lattice says so when it opens the file
+  // Two lines say it all; a file that cannot serve is said when the lattice opens it.
+  std::unique_ptr<StringList> list = StringList::LoadLines(fileName, 2);
+  if (!list->OK()) return;
   CheckMazeLines(LinesOf(*list), app.ExerciseCount);
 }
 
@@ -42,8 +43,12 @@ void LoadExercise(RoomLattice& lattice) {
     Fail(lattice, 2, "Erreur en ouverture du fichier\r"_cp + shown);
     return;
   }
-  if (!list->OK()) {
+  if (list->Status == 4) {
     Fail(lattice, 4, "Erreur de lecture du fichier.\r"_cp + shown);
+    return;
+  }
+  if (!list->OK()) {  // far beyond any maze file
+    Fail(lattice, 3, "Fichier de données non valide.\r"_cp + shown + "\r" + list->ErrorText());
     return;
   }
   MazeText maze = ReadMaze(LinesOf(*list), lattice.ExerciseIndex);
