@@ -146,6 +146,20 @@ TEST_F(OnScreen, MovesFollowTheValues) {
   EXPECT_EQ(other.What, evKeyDown) << "other keys are left alone";
 }
 
+TEST_F(OnScreen, AFullPathEndsTheMazeWithoutAMove) {
+  RoomLattice lattice(0, 0, 640, 456, "ESSAI", MazeFile({}));
+  lattice.Select();
+  lattice.Show();
+  lattice.Path = "$bcdefghijklmnopqrstuvwxyz";
+  PendingEvent = {};
+  InputEvent e = Key('3');
+  lattice.HandleEvent(e);
+  EXPECT_EQ(lattice.CurrentRoom()->Letter(), 'a');
+  EXPECT_EQ(lattice.WrongMoves, 0);
+  EXPECT_EQ(PendingEvent.Command, cmMazeSolved);
+  PendingEvent = {};
+}
+
 TEST_F(OnScreen, APressOnARoomTellsTheLatticeWhichOne) {
   RoomLattice lattice(0, 0, 640, 456, "ESSAI", MazeFile({}));
   lattice.Select();
