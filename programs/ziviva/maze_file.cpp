@@ -6,6 +6,7 @@
 #include "platform/cp437.h"
 #include "programs/ziviva/room_button.h"
 #include "programs/ziviva/room_lattice.h"
+#include "shell/data_lines.h"
 #include "shell/exercise_app.h"
 #include "ui/dialogs.h"
 

@@ -81,9 +81,3 @@ MazeText ReadMaze(const std::vector<std::string>& lines, int16_t index) {
   }
   return maze;
 }
-
-std::string ShownFileName(const std::string& fileName) {
-  const size_t kMaxShown = 56;
-  if (fileName.size() <= kMaxShown) return fileName;
-  return "..." + fileName.substr(fileName.size() - (kMaxShown - 3));
-}

@@ -34,6 +34,3 @@ struct MazeText {
   std::array<int, kRoomCount> LineNumbers{};  // where each stands in the file, from 1
 };
 MazeText ReadMaze(const std::vector<std::string>& lines, int16_t index);
-
-// The name of a file as a message box shows it: a long one keeps its end behind "...".
-std::string ShownFileName(const std::string& fileName);

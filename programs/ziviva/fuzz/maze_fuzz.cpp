@@ -34,6 +34,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)EvaluateExpression(EvaluatorText(room), failed);
     }
   }
-  (void)ShownFileName(lines[0]);
   return 0;
 }

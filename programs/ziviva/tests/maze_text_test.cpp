@@ -142,12 +142,4 @@ TEST(MazeFile, WhatTheReaderRefuses) {
   EXPECT_EQ(shortMaze.Rooms[5], "");
 }
 
-TEST(MazeFile, ALongNameIsShownByItsEnd) {
-  EXPECT_EQ(ShownFileName("/ecole/calcul1.lab"), "/ecole/calcul1.lab");
-  std::string shown = ShownFileName("/" + std::string(80, 'd') + "/mes-labyrinthes.lab");
-  EXPECT_EQ(shown.size(), 56u);
-  EXPECT_EQ(shown.substr(0, 3), "...");
-  EXPECT_EQ(shown.substr(shown.size() - 20), "/mes-labyrinthes.lab");
-}
-
 }  // namespace

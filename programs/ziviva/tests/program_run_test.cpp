@@ -195,8 +195,7 @@ TEST(ZivivaRun, AFileThatCannotServeEndsFatallyWithNothingRecorded) {
     EXPECT_EQ(out.exitCode, 0) << out.Describe();
     EXPECT_FALSE(out.stalled) << out.Describe();
     EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
-    EXPECT_TRUE(out.SawMessage("Fichier de données non valide.\rmes-labyrinthes.txt") ||
-                out.SawMessage("Fichier de données non valide.\r" + teacher.file.string()))
+    EXPECT_TRUE(out.SawMessage("Fichier de données non valide.\rmes-labyrinthes.txt"))
         << out.Describe();
     EXPECT_NE(out.output.find(c.output), std::string::npos) << out.Describe();
     ExpectNothingRecorded(out);
