@@ -22,7 +22,9 @@ inline constexpr CommandRange kCommandRanges[] = {
     {60, 66, CommandOwner::Shell},    // codes, reports, next exercise, sound, scores
     {67, 79, CommandOwner::Program},  // the first programs' own (chiffrex, aire, vuzarera)
     {80, 83, CommandOwner::Maths},    // the cartesian plane
-    {84, 2999, CommandOwner::Program},
+    {84, 1870, CommandOwner::Program},
+    {1871, 1871, CommandOwner::Shell},  // the check of the skip-and-verify exercise windows
+    {1872, 2999, CommandOwner::Program},
     {3000, 3001, CommandOwner::Maths},  // the scratchpad's thumb
     {3002, 5099, CommandOwner::Program},
     {5100, 5124, CommandOwner::Widgets},  // the calculator's keys

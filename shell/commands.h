@@ -20,9 +20,12 @@ enum : uint16_t {
   // cmStepChecked is 68 too): it is handled inside the "CODE" dialog alone, which runs before
   // any exercise view exists, and the programs tell theirs apart by Info (the sender).
   cmListCodes = 68,
+  // The check of an answer in the skip-and-verify windows (shell/skip_verify.h): their
+  // "Vérification" buttons post it, and setform's equation line on Enter.
+  cmCheckAnswer = 1871,
 };
 static_assert(CommandsOf(CommandOwner::Core, {cmHelp, cmAbout}));
 static_assert(CommandsOf(CommandOwner::Shell,
                          {cmCodeGiven, cmAskCode, cmAnswerScored, cmNextExercise, cmToggleSound,
-                          cmShowScore, cmScores}));
+                          cmShowScore, cmScores, cmCheckAnswer}));
 static_assert(CommandsOf(CommandOwner::Program, {cmListCodes}));
