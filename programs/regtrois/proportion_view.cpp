@@ -67,28 +67,43 @@ void ProportionView::Draw() {
   EndPaint();
 }
 
-int16_t ProportionView::CheckAnswer() {
-  std::string s = Record->Solution;
-  std::string f = Table->Numerator + "/(" + Table->Denominator + ")";
-  StripAnswerText(f);
+CrossProductCheck CheckCrossProduct(const std::string& solution, const std::string& numerator,
+                                    const std::string& denominator) {
+  CrossProductCheck check;
+  std::string s = solution;
+  check.Formula = numerator + "/(" + denominator + ")";
+  StripAnswerText(check.Formula);
   StripAnswerText(s);
   bool failed = false;
   const Real expected = EvaluateExpression(s, failed);
-  const Real given = EvaluateExpression(f, failed);  // failed now tells of the formula alone
+  check.Given = EvaluateExpression(check.Formula, failed);  // failed tells of the formula alone
   ResetParseError();
   if (failed) {
-    MessageBox("Mauvaise saisie");
-    Points = int16_t(Points - 1);
-    return 1;
+    check.Result = CrossProductCheck::Unreadable;
+    return check;
   }
-  bool far = SafeAbs(SafeSub(expected, given)) >= Real(0.1);
-  if (MathErrorOccurred()) far = true;  // a difference beyond the reals is no right answer
-  if (far) {
-    MessageBox("Tu ne trouves pas la bonne solution\rcherche encore! Tu perds 2 points.");
-    Points = int16_t(Points - 2);
-    return 1;
+  const bool far = SafeAbs(SafeSub(expected, check.Given)) >= Real(0.1);
+  const bool beyond = MathErrorOccurred();  // a difference beyond the reals is no right answer
+  check.Result = far || beyond ? CrossProductCheck::Far : CrossProductCheck::Right;
+  return check;
+}
+
+int16_t ProportionView::CheckAnswer() {
+  const CrossProductCheck check =
+      CheckCrossProduct(Record->Solution, Table->Numerator, Table->Denominator);
+  switch (check.Result) {
+    case CrossProductCheck::Unreadable:
+      MessageBox("Mauvaise saisie");
+      Points = int16_t(Points - 1);
+      return 1;
+    case CrossProductCheck::Far:
+      MessageBox("Tu ne trouves pas la bonne solution\rcherche encore! Tu perds 2 points.");
+      Points = int16_t(Points - 2);
+      return 1;
+    case CrossProductCheck::Right:
+      break;
   }
-  MessageBox("Ton résultat est bon,\rtu marques "_cp + std::to_string(Points) + " points.\r" + f +
-             "=" + FormatReal(given, 0));
+  MessageBox("Ton résultat est bon,\rtu marques "_cp + std::to_string(Points) + " points.\r" +
+             check.Formula + "=" + FormatReal(check.Given, 0));
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "maths/real.h"
 #include "programs/regtrois/proportion_record.h"
 #include "programs/regtrois/proportion_table.h"
 #include "shell/skip_verify.h"
@@ -28,6 +29,17 @@ class ProportionView : public SkipVerifyView {
   // The panel's copy of the statement (the panel trims its lines as it draws them).
   std::array<std::string, kStatementLines> Statement;
 };
+
+// The comparison of the table's formula numerator / (denominator) with a solution, both
+// stripped: Unreadable when the formula does not evaluate (no formula yet, a decimal comma, a
+// zero denominator), Far when its value is 0.1 or more away from the solution's.
+struct CrossProductCheck {
+  enum Verdict { Right, Unreadable, Far } Result = Unreadable;
+  Real Given;           // the formula's value
+  std::string Formula;  // as stripped, for the message
+};
+CrossProductCheck CheckCrossProduct(const std::string& solution, const std::string& numerator,
+                                    const std::string& denominator);
 
 // The instructions beside the table, as the pupils read them.
 extern const char* const kInstructions[7];
