@@ -103,31 +103,36 @@ void ProportionTable::CollectCells() {
       CellTexts[size_t(f->CellIndex - 1)] = f->Text;
 }
 
+void CrossProductFormula(int k, const std::array<std::string, 4>& cells, std::string& numerator,
+                         std::string& denominator) {
+  const std::string& c1 = cells[0];
+  const std::string& c2 = cells[1];
+  const std::string& c3 = cells[2];
+  const std::string& c4 = cells[3];
+  switch (k) {
+    case 1:
+      numerator = "(" + c2 + ")*(" + c3 + ")";
+      denominator = c4;
+      break;
+    case 2:
+      numerator = "(" + c1 + ")*(" + c4 + ")";
+      denominator = c3;
+      break;
+    case 3:
+      numerator = "(" + c1 + ")*(" + c4 + ")";
+      denominator = c2;
+      break;
+    case 4:
+      numerator = "(" + c2 + ")*(" + c3 + ")";
+      denominator = c1;
+      break;
+  }
+}
+
 void ProportionTable::DrawFormula() {
-  const std::string& c1 = CellTexts[0];
-  const std::string& c2 = CellTexts[1];
-  const std::string& c3 = CellTexts[2];
-  const std::string& c4 = CellTexts[3];
   for (int k = 1; k <= 4; ++k) {
     if (CellTexts[size_t(k - 1)] != kNoField) continue;
-    switch (k) {
-      case 1:
-        Numerator = "(" + c2 + ")*(" + c3 + ")";
-        Denominator = c4;
-        break;
-      case 2:
-        Numerator = "(" + c1 + ")*(" + c4 + ")";
-        Denominator = c3;
-        break;
-      case 3:
-        Numerator = "(" + c1 + ")*(" + c4 + ")";
-        Denominator = c2;
-        break;
-      case 4:
-        Numerator = "(" + c2 + ")*(" + c3 + ")";
-        Denominator = c1;
-        break;
-    }
+    CrossProductFormula(k, CellTexts, Numerator, Denominator);
     const CellPlace& p = kCellPlaces[size_t(k - 1)];
     const int x = p.FieldX, y = p.FieldY;
     BeginPaint();

@@ -42,6 +42,11 @@ struct CellPlace {
 };
 extern const std::array<CellPlace, 4> kCellPlaces;
 
+// The formula that gives cell k from the texts of the others: the product of the two cells
+// across from each other, over the one beside it.
+void CrossProductFormula(int k, const std::array<std::string, 4>& cells, std::string& numerator,
+                         std::string& denominator);
+
 class ProportionTable : public View {
  public:
   ProportionTable(int x, int y, int w, int h);
