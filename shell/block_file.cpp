@@ -14,7 +14,11 @@ bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines,
   lines.clear();
   std::unique_ptr<StringList> list = StringList::LoadLines(fileName);
   if (!list->OK()) {
-    error = "Fichier de données inaccessible.\r"_cp + ShownFileName(fileName);
+    // Too many lines, or a file far beyond any set, is refused unread; else it cannot be read.
+    const bool tooLarge = list->Status == 2 || list->Status == 8;
+    error = (tooLarge ? "Fichier de données non valide.\rFichier trop volumineux.\r"_cp
+                      : "Fichier de données inaccessible.\r"_cp) +
+            ShownFileName(fileName);
     return false;
   }
   lines.reserve(size_t(list->Count()));

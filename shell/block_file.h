@@ -16,7 +16,8 @@ struct BlockFile {
 };
 
 // The lines of a text file (CR LF or LF, Ctrl-Z ends the file, lines cut to 255, the name in
-// any case); false, with a French message naming the file in `error`, when it cannot be read.
+// any case); false, with a French message naming the file in `error`, when it cannot be read
+// or is far too large for a data file.
 bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines,
                    std::string& error);
 // Reads the file's lines once (CR LF or LF, Ctrl-Z ends the file, the name in any case). A

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/collections.h"
 #include "platform/cp437.h"
 #include "shell/random.h"
 #include "shell/tests/scratch_dir.h"
@@ -108,4 +109,8 @@ TEST(BlockFile, ReadFromAFile) {
   BlockFile missing = ReadBlockFile((dir.Path() / "absent.pcr").string(), 1);
   EXPECT_EQ(missing.Error, "Fichier de données inaccessible.\rabsent.pcr"_cp);
   EXPECT_TRUE(missing.Lines.empty());
+
+  ScratchDir::Write(dir.Path() / "enorme.pcr", std::vector<uint8_t>(kMaxTextFileSize + 1, '#'));
+  BlockFile huge = ReadBlockFile((dir.Path() / "enorme.pcr").string(), 1);
+  EXPECT_EQ(huge.Error, "Fichier de données non valide.\rFichier trop volumineux.\renorme.pcr"_cp);
 }
