@@ -35,7 +35,7 @@ class SkipVerifyView : public ExerciseView {
   virtual int16_t CheckAnswer() = 0;
 
   static constexpr int16_t kHintCost = 2;
-  // The last points with which a wrong answer still lets the pupil try again are 3.
+  // A wrong answer leaves the window open while at least this many points remain.
   static constexpr int16_t kLastTry = 3;
 
   std::string Solution;

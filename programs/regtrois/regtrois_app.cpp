@@ -1,10 +1,8 @@
 #include "programs/regtrois/regtrois_app.h"
 
-#include "platform/cp437.h"
 #include "platform/graph/graph.h"
 #include "programs/regtrois/proportion_view.h"
 #include "ui/dialogs.h"
-#include "ui/draw.h"
 
 RegtroisApp::RegtroisApp(int16_t count) {
   ExerciseCount = count;
