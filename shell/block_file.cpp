@@ -5,7 +5,6 @@
 
 #include "foundation/collections.h"
 #include "platform/cp437.h"
-#include "shell/data_file.h"
 #include "shell/data_lines.h"
 #include "shell/shuffle.h"
 

@@ -4,7 +4,6 @@
 
 #include "maths/parser.h"
 #include "platform/cp437.h"
-#include "shell/data_file.h"
 #include "shell/data_lines.h"
 
 bool IsCommentLine(const std::string& line) {

@@ -22,7 +22,7 @@ cp "$here"/corpus/* "$out/corpus/"
 "$cxx" -std=c++20 -O1 -g -Wall -Wextra -fsanitize=fuzzer,address,undefined \
   -fno-sanitize-recover=all -fno-omit-frame-pointer -I"$root" \
   "$here/pcr_fuzz.cpp" "$root/programs/regtrois/proportion_record.cpp" \
-  $(for f in block_file data_file shuffle random command_line; do echo "$root/shell/$f.cpp"; done) \
+  $(for f in block_file data_lines shuffle random; do echo "$root/shell/$f.cpp"; done) \
   $(for f in real safe_math expr_tree symbol_table parser format_real; do echo "$root/maths/$f.cpp"; done) \
   "$build/lib/libfoundation.a" "$build/lib/libplatform.a" $(pkg-config --libs sdl2) -lpng \
   -o "$out/pcr_fuzz"
