@@ -1,0 +1,2 @@
+#!/bin/sh
+echo skipped; exit 77
