@@ -78,10 +78,18 @@ void TimeProblemView::Verify() {
     return;
   }
   MessageBox(cp437::FromUtf8(kWellDone));
+  // Painted over, the fields are no longer shown: no caret comes back on the paint when a box
+  // later takes the focus and gives it back.
+  if (TimeAnswerGroup* g = dynamic_cast<TimeAnswerGroup*>(FocusedChild()))
+    if (TwoDigitField* f = g->FocusedField(); f && (f->State & sfVisible)) f->HideCaret();
   BeginPaint();
   SetFillStyle(SolidFill, ShadeTable[2]);
   Bar(0, 0, Width - 1, Height - 1);
   EndPaint();
+  for (View* c = First; c; c = c->Next) {
+    c->State &= ~sfVisible;
+    for (View* f = c->First; f; f = f->Next) f->State &= ~sfVisible;
+  }
   After = ReportAnswer(Points) > 0 ? uint16_t(cmNextProblem) : uint16_t(cmQuit);
   PostCommand(After, this);
 }

@@ -1,4 +1,6 @@
 // The reader of dodovur's ".dat" files, and the problems we ship with it.
+#include "programs/dodovur/time_problem.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 
 #include "foundation/collections.h"
 #include "platform/cp437.h"
-#include "programs/dodovur/time_problem.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ TEST(TimeProblemReader, TheLineAfterTheHashIsAlwaysAnAnswerAndTheFirstTextLineAl
 }
 
 TEST(TimeProblemReader, AProblemStopsAfterThreeQuestions) {
-  auto problems = Parse({"#", "R=01:00:00", "a", "R=02:00:00", "b", "R=03:00:00", "c",
-                         "R=04:00:00", "d", "#", "R=05:00:00", "e"});
+  auto problems = Parse({"#", "R=01:00:00", "a", "R=02:00:00", "b", "R=03:00:00", "c", "R=04:00:00",
+                         "d", "#", "R=05:00:00", "e"});
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_EQ(problems[0].QuestionCount(), 3);
   EXPECT_EQ(problems[0].Answers[2], "R=03:00:00");

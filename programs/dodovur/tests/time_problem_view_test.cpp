@@ -1,10 +1,11 @@
 // dodovur's problem window on a board: typing in the two-digit fields, moving between them and
 // between the questions, and the check with its points.
+#include "programs/dodovur/time_problem_view.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/events.h"
 #include "platform/cp437.h"
-#include "programs/dodovur/time_problem_view.h"
 #include "shell/commands.h"
 #include "ui/draw.h"
 #include "ui/tests/view_fixture.h"
@@ -162,6 +163,13 @@ TEST_F(TimeProblemWindow, AWrongCheckPointsAtTheFirstWrongQuestion) {
   EXPECT_TRUE(scorer->Saw(cmNextProblem));
   // The solved window is painted over and takes no more digits.
   EXPECT_EQ(uitest::Pixel(124 + 352 + 5, 2 + 64 + 5), ShadeTable[2]);
+  // Nor any caret when a box takes the focus and gives it back.
+  view->Unselect();
+  view->Select();
+  int other = 0;
+  for (int y = 2; y < 2 + view->Height; ++y)
+    for (int x = 124; x < 124 + view->Width; ++x) other += uitest::Pixel(x, y) != ShadeTable[2];
+  EXPECT_EQ(other, 0);
   Run("text 5\nkey Enter\n");
   EXPECT_EQ(Field(1, 0)->Text, "01");
   EXPECT_EQ(scorer->reported.size(), 1u);
