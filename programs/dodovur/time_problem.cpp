@@ -5,6 +5,7 @@
 
 #include "foundation/collections.h"
 #include "platform/cp437.h"
+#include "shell/data_lines.h"
 
 int TimeProblem::QuestionCount() const {
   for (int q = kMaxQuestions; q > 1; --q)
@@ -58,27 +59,15 @@ std::vector<TimeProblem> ParseTimeProblems(const std::vector<std::string>& all) 
   return problems;
 }
 
-// The file's name as a message box shows it: one line of the screen, so a long name keeps its
-// end behind "...".
-static std::string ShownFileName(const std::string& fileName) {
-  std::string shown = fileName.substr(fileName.find_last_of("/\\:") + 1);
-  const size_t kMaxShown = 56;
-  if (shown.size() > kMaxShown) shown = "..." + shown.substr(shown.size() - (kMaxShown - 3));
-  return shown;
-}
-
 TimeProblemSet ReadTimeProblems(const std::string& fileName) {
   TimeProblemSet set;
-  const std::string head = "Le fichier "_cp + ShownFileName(fileName) + " :\r";
-  std::unique_ptr<StringList> list = StringList::LoadLines(fileName);
-  if (!list->OK()) {
-    set.Error = head + list->ErrorText();
-    return set;
-  }
+  std::unique_ptr<StringList> list = ReadDataLines(fileName, set.Error);
+  if (!list) return set;
   std::vector<std::string> lines;
   for (int n = 1; n <= list->Count(); ++n) lines.push_back(list->GetString(n));
   list.reset();
   set.Problems = ParseTimeProblems(lines);
-  if (set.Problems.empty()) set.Error = head + "Aucun exercice dans le fichier."_cp;
+  if (set.Problems.empty())
+    set.Error = "Aucun exercice dans le fichier\r"_cp + ShownFileName(fileName) + "."_cp;
   return set;
 }

@@ -21,7 +21,7 @@ mkdir -p "$out/corpus"
 cp "$here"/corpus/* "$out/corpus/"
 "$cxx" -std=c++20 -O1 -g -Wall -Wextra -fsanitize=fuzzer,address,undefined \
   -fno-sanitize-recover=all -fno-omit-frame-pointer -I"$root" \
-  "$here/time_problems_fuzz.cpp" "$root/programs/dodovur/time_problem.cpp" \
+  "$here/time_problems_fuzz.cpp" "$root/programs/dodovur/time_problem.cpp" "$root/shell/data_lines.cpp" \
   "$build/lib/libfoundation.a" "$build/lib/libplatform.a" $(pkg-config --libs sdl2) -lpng \
   -o "$out/time_problems_fuzz"
 cd "$out"

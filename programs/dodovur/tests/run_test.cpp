@@ -193,9 +193,8 @@ TEST(DodovurRun, AFileThatCannotServeIsSaidAndNothingRecorded) {
     const char* text;  // nullptr: no such file
     const char* said;
   } cases[] = {
-      {"absent.dat", nullptr, "Le fichier absent.dat :\rOuverture du fichier impossible."},
-      {"vide.dat", "R=01:00:00\r\nSans dièse\r\n",
-       "Le fichier vide.dat :\rAucun exercice dans le fichier."},
+      {"absent.dat", nullptr, "Impossible d'ouvrir le fichier\rabsent.dat."},
+      {"vide.dat", "R=01:00:00\r\nSans dièse\r\n", "Aucun exercice dans le fichier\rvide.dat."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "foundation/collections.h"
 #include "platform/cp437.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -103,34 +103,22 @@ TEST(TimeProblemReader, NothingToAskIsNoProblem) {
 
 class TimeProblemFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("dodovur_reader_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
   std::string Write(const std::string& name, const std::string& text) {
-    std::ofstream((dir / name).string(), std::ios::binary) << text;
-    return (dir / name).string();
+    std::ofstream(dir / name, std::ios::binary) << text;
+    return dir / name;
   }
-  std::filesystem::path dir;
+  TempFolder dir;
 };
 
 TEST_F(TimeProblemFile, AFileThatCannotServeIsNamedWithWhatIsWrong) {
-  TimeProblemSet missing = ReadTimeProblems((dir / "absent.dat").string());
+  TimeProblemSet missing = ReadTimeProblems(dir / "absent.dat");
   EXPECT_TRUE(missing.Problems.empty());
-  EXPECT_EQ(missing.Error, "Le fichier absent.dat :\rOuverture du fichier impossible.");
+  EXPECT_EQ(missing.Error, "Impossible d'ouvrir le fichier\rabsent.dat.");
   for (const char* text : {"", "' rien que des commentaires\r\nR=01:00:00\r\n"}) {
     TimeProblemSet none = ReadTimeProblems(Write("vide.dat", text));
     EXPECT_TRUE(none.Problems.empty());
-    EXPECT_EQ(none.Error, "Le fichier vide.dat :\rAucun exercice dans le fichier.") << text;
+    EXPECT_EQ(none.Error, "Aucun exercice dans le fichier\rvide.dat.") << text;
   }
-  // A long name keeps its end.
-  const std::string longName(70, 'x');
-  TimeProblemSet far = ReadTimeProblems((dir / (longName + ".dat")).string());
-  EXPECT_EQ(far.Error.substr(0, 14), "Le fichier ...");
-  EXPECT_NE(far.Error.find("xxx.dat :\r"), std::string::npos);
 }
 
 TEST_F(TimeProblemFile, LinesEndedEitherWayReadTheSame) {
