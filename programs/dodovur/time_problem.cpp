@@ -1,12 +1,5 @@
 #include "programs/dodovur/time_problem.h"
 
-#include <algorithm>
-#include <memory>
-
-#include "foundation/collections.h"
-#include "platform/cp437.h"
-#include "shell/data_lines.h"
-
 int TimeProblem::QuestionCount() const {
   for (int q = kMaxQuestions; q > 1; --q)
     if (!Answers[size_t(q - 1)].empty()) return q;
@@ -57,17 +50,4 @@ std::vector<TimeProblem> ParseTimeProblems(const std::vector<std::string>& all) 
     while (i < lines.size() && !starts(i, "#")) ++i;
   }
   return problems;
-}
-
-TimeProblemSet ReadTimeProblems(const std::string& fileName) {
-  TimeProblemSet set;
-  std::unique_ptr<StringList> list = ReadDataLines(fileName, set.Error);
-  if (!list) return set;
-  std::vector<std::string> lines;
-  for (int n = 1; n <= list->Count(); ++n) lines.push_back(list->GetString(n));
-  list.reset();
-  set.Problems = ParseTimeProblems(lines);
-  if (set.Problems.empty())
-    set.Error = "Aucun exercice dans le fichier\r"_cp + ShownFileName(fileName) + "."_cp;
-  return set;
 }
