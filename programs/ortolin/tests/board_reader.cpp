@@ -4,8 +4,6 @@
 // from A, "off" a point far from the line. Exit code 1 while the board is not clearly in view
 // (a message still over it).
 // usage: ortolin_board_reader SHOT.png N foot|off
-#include <png.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,35 +12,13 @@
 #include <vector>
 
 #include "platform/graph/font_data.h"
+#include "tests/screen_text.h"
 
 namespace {
 
-struct Shot {
-  int w = 0, h = 0;
-  std::vector<uint8_t> rgb;
-  uint32_t At(int x, int y) const {
-    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-    const uint8_t* p = &rgb[(size_t(y) * w + x) * 3];
-    return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-  }
-};
+using screen_text::Shot;
 
-bool Load(const char* path, Shot& shot) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path)) return false;
-  image.format = PNG_FORMAT_RGB;
-  shot.w = int(image.width);
-  shot.h = int(image.height);
-  shot.rgb.assign(PNG_IMAGE_SIZE(image), 0);
-  if (!png_image_finish_read(&image, nullptr, shot.rgb.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return false;
-  }
-  return true;
-}
-
-const uint32_t kYellow = 0xFFFF55, kBlue = 0x0000AA, kMagenta = 0xAA00AA;
+const uint8_t kYellow[3] = {255, 255, 85}, kBlue[3] = {0, 0, 170}, kMagenta[3] = {170, 0, 170};
 
 struct Point {
   int x, y;
@@ -56,21 +32,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   Shot shot;
-  if (!Load(argv[1], shot)) {
+  if (!screen_text::Load(argv[1], shot)) {
     std::fprintf(stderr, "cannot read %s\n", argv[1]);
     return 2;
   }
   int o = 10 + 3 * (std::atoi(argv[2]) - 1);
-  auto yellow = [&](int x, int y) { return shot.At(o + x, o + y) == kYellow; };
+  auto yellow = [&](int x, int y) { return shot.Is(o + x, o + y, kYellow); };
   // Inside the frame only the board's colour and yellow: nothing covers it.
-  uint32_t back = shot.At(o + 150, o + 1);
-  if (back != kBlue && back != kMagenta) {
-    std::fprintf(stderr, "no board at %d: %06X\n", o, back);
+  const uint8_t(&back)[3] = shot.Is(o + 150, o + 1, kBlue) ? kBlue : kMagenta;
+  if (!shot.Is(o + 150, o + 1, back)) {
+    std::fprintf(stderr, "no board at %d\n", o);
     return 1;
   }
   for (int y = 1; y < 299; ++y)
     for (int x = 1; x < 299; ++x)
-      if (shot.At(o + x, o + y) != back && !yellow(x, y)) {
+      if (!shot.Is(o + x, o + y, back) && !yellow(x, y)) {
         std::fprintf(stderr, "something over the board at %d,%d\n", x, y);
         return 1;
       }
