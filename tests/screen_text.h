@@ -39,15 +39,17 @@ inline bool Load(const char* path, Shot& shot) {
 }
 
 // The text written at (x, y) in colour c, up to `cells` characters, trailing blanks dropped;
-// UTF-8. A cell that is no character of the font ends it.
-inline std::string ReadText(const Shot& shot, int x, int y, const uint8_t (&c)[3], int cells) {
+// UTF-8. A cell that is no character of the font ends it. `scale` 2 reads the font at double
+// size (the big input lines).
+inline std::string ReadText(const Shot& shot, int x, int y, const uint8_t (&c)[3], int cells,
+                            int scale = 1) {
   std::string cp;
   for (int i = 0; i < cells; ++i) {
     uint8_t rows[8];
     for (int r = 0; r < 8; ++r) {
       rows[r] = 0;
       for (int b = 0; b < 8; ++b)
-        if (shot.Is(x + 8 * i + b, y + r, c)) rows[r] |= uint8_t(0x80 >> b);
+        if (shot.Is(x + scale * (8 * i + b), y + scale * r, c)) rows[r] |= uint8_t(0x80 >> b);
     }
     int found = -1;
     for (int ch = 32; ch < 256 && found < 0; ++ch) {
