@@ -70,47 +70,45 @@ void JourneyBoard::FlipLine() {
 
 void JourneyBoard::HandleEvent(InputEvent& event) {
   CartesianPlane::HandleEvent(event);
-  const uint16_t what = event.What;
+  // A press soon after the last one comes as a double click: it starts a line all the same.
+  const uint16_t what = event.What == evDoubleClick ? uint16_t(evLeftDown) : event.What;
   if (what != evLeftDown && what != evMouseDrag && what != evLeftUp) return;
-  if (what == evLeftUp && Drawing) {
-    // Wherever the button comes up, the line is over: a later drag never moves it again.
-    Drawing = false;
-    if (StartX == EndX && StartY == EndY) {
-      // A click: its stub goes, so a click draws nothing.
-      SetPenColor(kPupilColour);
-      BeginPaint();
-      FlipLine();
-      EndPaint();
-    }
-    if (Contains(event.X, event.Y)) event.What = 0;
-    return;
-  }
-  if (!Contains(event.X, event.Y)) return;
+  const bool inside = Contains(event.X, event.Y);
+  if (!inside && what != evLeftUp) return;
   if (what == evMouseDrag && !Drawing) return;
-  if (what == evLeftUp) {
-    event.What = 0;
+  if (what == evLeftUp && !Drawing) {
+    if (inside) event.What = 0;
     return;
   }
-  Real x, y;
-  ScreenToWorld(event.X, event.Y, x, y);
-  x = RoundHalfAway(x);
-  y = RoundHalfAway(y);
   SetPenColor(kPupilColour);
   BeginPaint();
   if (what == evLeftDown) {
     Drawing = true;
-    StartX = EndX = x;
-    StartY = EndY = y;
+    GridPoint(event, StartX, StartY);
+    EndX = StartX;
+    EndY = StartY;
     // The line's first pixels show at once, so the first drag's erase has something to take.
     FlipLine();
-  } else {
+  } else if (what == evMouseDrag || inside) {
+    // A release may come with a move the last poll did not see: the line ends where it is.
     FlipLine();
-    EndX = x;
-    EndY = y;
+    GridPoint(event, EndX, EndY);
     FlipLine();
   }
+  if (what == evLeftUp) {
+    // Wherever the button comes up, the line is over: a later drag never moves it again.
+    Drawing = false;
+    // A click leaves nothing: its stub goes again.
+    if (StartX == EndX && StartY == EndY) FlipLine();
+  }
   EndPaint();
-  event.What = 0;
+  if (inside) event.What = 0;
+}
+
+void JourneyBoard::GridPoint(const InputEvent& event, Real& x, Real& y) const {
+  ScreenToWorld(event.X, event.Y, x, y);
+  x = RoundHalfAway(x);
+  y = RoundHalfAway(y);
 }
 
 void JourneyBoard::DrawExpectedJourney() {

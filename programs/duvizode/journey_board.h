@@ -26,4 +26,6 @@ class JourneyBoard : public CartesianPlane {
  private:
   // The line being drawn, in XOR with the pupil's colour (a second draw erases it).
   void FlipLine();
+  // The grid point nearest to the event's point.
+  void GridPoint(const InputEvent& event, Real& x, Real& y) const;
 };
