@@ -6,6 +6,9 @@
 
 #include "ui/view.h"
 
+// Pixels from the top of a text line of that stroked font and size to its baseline.
+int BaselineBelowTop(int font, int size);
+
 class StoryTextView : public View {
  public:
   StoryTextView(int x, int y, int w, int h, std::vector<std::string> lines);

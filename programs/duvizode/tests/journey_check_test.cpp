@@ -135,6 +135,10 @@ TEST_F(Graph, AClickLeavesTheBoardAndTheScanLeavesTheBoxArea) {
   Mouse(evMouseDrag, Sx(9), Sy(9));
   Mouse(evMouseDrag, Sx(7), Sy(7));
   Mouse(evLeftUp, Sx(7), Sy(7));
+  // A press beside the graph is not a line, even dragged onto it.
+  Mouse(evLeftDown, 400, 100);
+  Mouse(evMouseDrag, Sx(3), Sy(3));
+  Mouse(evLeftUp, Sx(4), Sy(4));
   EXPECT_EQ(uitest::Screen(), before);
   view->ScanJourney();
   // Outside the board nothing changed: the "Patience" box went as it came.

@@ -207,8 +207,9 @@ TEST(ShippedStories, EveryPointEndsWithASemicolonAndEveryLineFitsThePanel) {
       continue;
     }
     ++texts;
-    // The white area of the panel runs from x = 7 to 473; the lines start at 10.
-    EXPECT_LE(10 + TextWidth(line), 470) << line;
+    // The white area of the panel runs from x = 7 to 473; the lines start at 10 and keep a
+    // margin on the right too.
+    EXPECT_LE(10 + TextWidth(line), 463) << line;
   }
   EXPECT_LE(texts, 5);
 }
