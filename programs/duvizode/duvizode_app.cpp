@@ -3,9 +3,19 @@
 #include "platform/graph/graph.h"
 #include "programs/duvizode/journey_view.h"
 #include "programs/duvizode/story_text_view.h"
+#include "shell/data_lines.h"
 #include "shell/shuffle.h"
 #include "ui/dialogs.h"
 #include "ui/sprite.h"
+
+StorySet ReadStories(const std::string& fileName) {
+  StorySet set;
+  std::unique_ptr<StringList> list = ReadDataLines(fileName, set.Error);
+  if (!list) return set;
+  std::vector<std::string> lines;
+  for (int i = 1; i <= list->Count(); ++i) lines.push_back(list->GetString(i));
+  return ParseStories(lines, ShownFileName(fileName));
+}
 
 DuvizodeApp::DuvizodeApp(int16_t count) {
   ExerciseCount = count;

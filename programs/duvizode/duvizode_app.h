@@ -11,6 +11,10 @@
 
 class StoryTextView;
 
+// The stories of a ".chp" file, or why it cannot serve (cannot be opened or read, fewer than
+// ten stories).
+StorySet ReadStories(const std::string& fileName);
+
 class DuvizodeApp : public ExerciseApp {
  public:
   explicit DuvizodeApp(int16_t count);

@@ -1,7 +1,6 @@
 #include "programs/duvizode/story_file.h"
 
 #include "platform/cp437.h"
-#include "shell/data_lines.h"
 
 Journey ParsePointsLine(const std::string& line) {
   Journey points{};
@@ -61,13 +60,4 @@ StorySet ParseStories(const std::vector<std::string>& lines, const std::string& 
     set.Error = "Le fichier "_cp + shownName + "\rdoit contenir 10 histoires."_cp;
   }
   return set;
-}
-
-StorySet ReadStories(const std::string& fileName) {
-  StorySet set;
-  std::unique_ptr<StringList> list = ReadDataLines(fileName, set.Error);
-  if (!list) return set;
-  std::vector<std::string> lines;
-  for (int i = 1; i <= list->Count(); ++i) lines.push_back(list->GetString(i));
-  return ParseStories(lines, ShownFileName(fileName));
 }

@@ -41,7 +41,6 @@ struct StorySet {
   std::vector<Story> Stories;
   std::string Error;  // code page 437; empty when the ten stories are good
 };
-// The ten stories on the lines of a file (the from-memory entry); lines after the tenth
-// story's text are ignored.
+// The ten stories on the lines of a file (the from-memory entry; ReadStories in duvizode_app.h
+// reads a file); lines after the tenth story's text are ignored.
 StorySet ParseStories(const std::vector<std::string>& lines, const std::string& shownName);
-StorySet ReadStories(const std::string& fileName);

@@ -11,6 +11,7 @@
 
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
+#include "programs/duvizode/duvizode_app.h"
 #include "shell/random.h"
 #include "shell/shuffle.h"
 #include "tests/headless_screen.h"
