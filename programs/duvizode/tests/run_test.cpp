@@ -92,12 +92,9 @@ void ExpectRecorded(const Outcome& out, int score) {
 TEST(DuvizodeRun, TenExactJourneysRecordAHundred) {
   Launch run = ZoeWith(TenSameStories());
   for (int n = 1; n <= 10; ++n) {
-    OnExercise(run.pupil, n, [n](Pupil& p) {
+    OnExercise(run.pupil, n, [](Pupil& p) {
       DrawJourney(p);
-      if (n == 1) p.Dump("/tmp/duvizode-drawn.png");
-      p.Key("Enter").AwaitDialog(" INFO ");
-      if (n == 1) p.Dump("/tmp/duvizode-checked.png");
-      p.Key("Enter");
+      p.Key("Enter").AwaitDialog(" INFO ").Key("Enter");
     });
   }
   run.pupil.AwaitNewText("Exercice réussi à").Key("Enter");
@@ -144,7 +141,6 @@ TEST(DuvizodeRun, EraseGivesTheSameStoryOnACleanGraph) {
       EXPECT_EQ(view->Number, 1);
       EXPECT_EQ(view->Points, 10);
       EXPECT_EQ(Running()->ExercisesDone, 0);
-      q.Dump("/tmp/duvizode-erased.png");
       DrawJourney(q);
       q.Key("Enter").AwaitDialog(" INFO ").Key("Enter");
       OnExercise(q, 2, [](Pupil& r) {
