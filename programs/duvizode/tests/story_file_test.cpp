@@ -3,6 +3,7 @@
 #include "programs/duvizode/story_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
