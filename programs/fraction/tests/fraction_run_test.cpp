@@ -114,16 +114,22 @@ TEST(FractionRun, TenSumsRecordAHundredInEachMode) {
 
 // After three bands: they stay drawn with the pupil's digits, the staircase is back under their
 // right ends (no "ok" left there), the fourth band has its "ok", and the title stands on the
-// staircase.
+// staircase; the about box names the program's version.
 TEST(FractionRun, FinishedBandsStayDrawnOverTheStaircase) {
   Launch run = ZoeWith({"ZOE"});
   for (int n = 1; n <= 3; ++n) OnBand(run.pupil, n, [n](Pupil& p) { AnswerBand(p, n); });
-  OnBand(run.pupil, 4, [](Pupil& p) { p.Dump("three.png").Key("Alt-X"); });
+  OnBand(run.pupil, 4, [](Pupil& p) {
+    p.Dump("three.png").Key("F9").AwaitText("Pour Quarmelo").Key("Enter").Key("Alt-X");
+  });
   run.pupil.AwaitDialog("Confirmation").Key("Enter");
   run.pupil.AwaitDialog(" INFO ").Key("Enter");
   Outcome out = harness::RunProgram(Fraction(), run);
   EXPECT_EQ(out.exitCode, 0) << out.Describe();
   EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  bool version = false;
+  for (const harness::Dialog& d : out.dialogs)
+    version |= d.text.find("\rVersion 1.2\r") != std::string::npos;
+  EXPECT_TRUE(version) << "the about box names version 1.2";
 
   screen_text::Shot shot, picture;
   ASSERT_TRUE(screen_text::Load((out.folder / "three.png").c_str(), shot));
