@@ -1,6 +1,7 @@
 #include "programs/fraction/fraction_sum_view.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/graph/graph.h"
 #include "programs/fraction/sum_steps.h"
