@@ -6,6 +6,26 @@
 #include "shell/exercise_app.h"
 #include "ui/draw.h"
 
+void DrawLadderArrow(int x0, int y0, int shadow, int edge, int fill, int border, int lines) {
+  int x = 0, y = 0;
+  for (int s = 3; s >= 0; --s) {
+    x = x0 + s;
+    y = y0 + s;
+    SetColor(s > 0 ? shadow : edge);
+    const PointType arrow[] = {
+        {int16_t(x), int16_t(y)},           {int16_t(x + 10), int16_t(y + 10)},
+        {int16_t(x + 8), int16_t(y + 2)},   {int16_t(x + 30), int16_t(y + 2)},
+        {int16_t(x + 30), int16_t(y - 2)},  {int16_t(x + 8), int16_t(y - 2)},
+        {int16_t(x + 10), int16_t(y - 10)}, {int16_t(x), int16_t(y)}};
+    DrawPoly(8, arrow);
+  }
+  SetFillStyle(SolidFill, fill);
+  FloodFill(x + 2, y, border);
+  SetColor(lines);
+  Line(x, y, x + 10, y - 10);
+  Line(x + 8, y - 2, x + 30, y - 2);
+}
+
 void LadderProgressView::Draw() {
   BeginPaint();
   SetFillStyle(SolidFill, Magenta);
@@ -22,22 +42,6 @@ void LadderProgressView::Draw() {
 
   auto* app = dynamic_cast<ExerciseApp*>(TheApplication);
   const int k = (app ? app->ExercisesDone : 0) + 1;
-  int x = 0, y = 0;
-  for (int s = 3; s >= 0; --s) {
-    y = 20 * k + s;
-    x = s + 30;
-    SetColor(s > 0 ? LightRed : Red);
-    const PointType arrow[] = {
-        {int16_t(x), int16_t(y)},           {int16_t(x + 10), int16_t(y + 10)},
-        {int16_t(x + 8), int16_t(y + 2)},   {int16_t(x + 30), int16_t(y + 2)},
-        {int16_t(x + 30), int16_t(y - 2)},  {int16_t(x + 8), int16_t(y - 2)},
-        {int16_t(x + 10), int16_t(y - 10)}, {int16_t(x), int16_t(y)}};
-    DrawPoly(8, arrow);
-  }
-  SetFillStyle(SolidFill, LightCyan);
-  FloodFill(x + 2, y, Red);
-  SetColor(Red);
-  Line(x, y, x + 10, y - 10);
-  Line(x + 8, y - 2, x + 30, y - 2);
+  DrawLadderArrow(30, 20 * k, LightRed, Red, LightCyan, Red, Red);
   EndPaint();
 }

@@ -5,6 +5,7 @@
 #include "maths/format_real.h"
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
+#include "shell/ladder_progress.h"
 #include "ui/color_button.h"
 #include "ui/dialogs.h"
 #include "ui/draw.h"
@@ -63,23 +64,7 @@ void AreaProblemView::Draw() {
   }
   SetTextJustify(LeftText, TopText);
 
-  int x = 0, y = 0;
-  for (int k = 3; k >= 0; --k) {
-    x = 320 + k;
-    y = 20 * Number + 50 + k;
-    SetColor(k > 0 ? Red : LightRed);
-    const PointType arrow[] = {
-        {int16_t(x), int16_t(y)},           {int16_t(x + 10), int16_t(y + 10)},
-        {int16_t(x + 8), int16_t(y + 2)},   {int16_t(x + 30), int16_t(y + 2)},
-        {int16_t(x + 30), int16_t(y - 2)},  {int16_t(x + 8), int16_t(y - 2)},
-        {int16_t(x + 10), int16_t(y - 10)}, {int16_t(x), int16_t(y)}};
-    DrawPoly(8, arrow);
-  }
-  SetFillStyle(SolidFill, LightRed);
-  FloodFill(x + 2, y, LightRed);
-  SetColor(Magenta);
-  Line(x, y, x + 10, y - 10);
-  Line(x + 8, y - 2, x + 30, y - 2);
+  DrawLadderArrow(320, 20 * Number + 50, Red, LightRed, LightRed, LightRed, Magenta);
   EndPaint();
 }
 
