@@ -50,7 +50,8 @@ void InputLine::DrawTextFrom(int pos) {
   HideCaret();
   BeginPaint();
   SetFillStyle(SolidFill, ShadeTable[15]);
-  Bar(cell * pos + 3, 3, cell * MaxLen + 5, bottom);
+  // From the cell's own first column: the one before it is the last of the previous glyph.
+  Bar(pos > 0 ? cell * pos + 4 : 3, 3, cell * MaxLen + 5, bottom);
   SetTextStyle(DefaultFont, HorizDir, CharSize);
   SetColor(ShadeTable[0]);
   if (pos >= 0 && size_t(pos) < Text.size()) OutTextXY(cell * pos + 4, 4, Text.substr(pos));

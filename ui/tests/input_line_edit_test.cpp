@@ -239,3 +239,17 @@ TEST_F(InputLineEdit, GeometryAndLook) {
 }
 
 }  // namespace
+
+TEST_F(InputLineEdit, EditingLeavesTheGlyphsBeforeTheCaretWhole) {
+  // "*" reaches the last column of its cell: typing after it must not erase that column.
+  InputLine* line = AddLine(10, 30, 20);
+  line->Select();
+  window->Show();
+  Type(window, "**");
+  line->HideCaret();
+  std::vector<uint8_t> typed = uitest::Screen();
+  // The same text drawn whole, in one go, from the start.
+  line->DrawTextFrom(0);
+  line->HideCaret();
+  EXPECT_EQ(uitest::Screen(), typed);
+}
