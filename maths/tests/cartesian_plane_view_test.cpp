@@ -5,9 +5,9 @@
 #include "maths/cartesian_plane.h"
 #include "platform/graph/framebuffer.h"
 #include "platform/graph/graph.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/draw.h"
-#include "ui/tests/view_test_support.h"
 
 namespace {
 

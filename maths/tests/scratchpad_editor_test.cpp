@@ -5,10 +5,10 @@
 #include "maths/scratchpad.h"
 #include "platform/graph/graph.h"
 #include "tests/temp_folder.h"
+#include "tests/view_fixture.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/button.h"
-#include "ui/tests/view_fixture.h"
-#include "ui/tests/view_test_support.h"
 
 namespace {
 

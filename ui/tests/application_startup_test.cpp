@@ -3,10 +3,10 @@
 #include "platform/bios/clock.h"
 #include "platform/bios/mouse.h"
 #include "platform/process.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/cursors.h"
-#include "ui/tests/view_test_support.h"
 
 namespace {
 

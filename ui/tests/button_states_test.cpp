@@ -2,13 +2,13 @@
 
 #include "platform/bios/clock.h"
 #include "platform/bios/keyboard.h"
+#include "tests/view_fixture.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/cursors.h"
 #include "ui/draw.h"
 #include "ui/edition.h"
-#include "ui/tests/view_fixture.h"
-#include "ui/tests/view_test_support.h"
 
 namespace {
 

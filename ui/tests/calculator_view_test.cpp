@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "tests/view_fixture.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/calculator.h"
 #include "ui/draw.h"
-#include "ui/tests/view_fixture.h"
-#include "ui/tests/view_test_support.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <memory>
 
 #include "platform/cp437.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/dialogs.h"
 #include "ui/input_line.h"
-#include "ui/tests/view_test_support.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
 #include "platform/graph/graph.h"
+#include "tests/view_fixture.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/draw.h"
 #include "ui/file_dialog.h"
 #include "ui/key_codes.h"
-#include "ui/tests/view_fixture.h"
-#include "ui/tests/view_test_support.h"
 
 namespace fs = std::filesystem;
 

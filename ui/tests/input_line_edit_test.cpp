@@ -1,12 +1,12 @@
 #include <memory>
 
+#include "tests/view_fixture.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/draw.h"
 #include "ui/edition.h"
 #include "ui/input_line.h"
-#include "ui/tests/view_fixture.h"
-#include "ui/tests/view_test_support.h"
 #include "ui/window.h"
 
 namespace {

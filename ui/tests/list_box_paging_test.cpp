@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "platform/graph/graph.h"
+#include "tests/view_fixture.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/draw.h"
 #include "ui/key_codes.h"
 #include "ui/list_box.h"
-#include "ui/tests/view_fixture.h"
-#include "ui/tests/view_test_support.h"
 #include "ui/window.h"
 
 namespace {

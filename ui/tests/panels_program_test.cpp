@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/view_fixture.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/draw.h"
 #include "ui/panels.h"
-#include "ui/tests/view_fixture.h"
-#include "ui/tests/view_test_support.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "platform/cp437.h"
 #include "platform/graph/framebuffer.h"
+#include "tests/view_fixture.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/picture_message.h"
-#include "ui/tests/view_fixture.h"
-#include "ui/tests/view_test_support.h"
 
 namespace {
 

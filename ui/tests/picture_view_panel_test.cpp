@@ -3,12 +3,12 @@
 #include <string>
 
 #include "platform/bios/clock.h"
+#include "tests/view_fixture.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/draw.h"
 #include "ui/panels.h"
 #include "ui/picture_view.h"
-#include "ui/tests/view_fixture.h"
-#include "ui/tests/view_test_support.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
 #include "tests/temp_folder.h"
+#include "tests/view_fixture.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/draw.h"
 #include "ui/key_codes.h"
-#include "ui/tests/view_fixture.h"
-#include "ui/tests/view_test_support.h"
 #include "ui/text_view.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "platform/bios/mouse.h"
+#include "tests/view_fixture.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
-#include "ui/tests/view_fixture.h"
-#include "ui/tests/view_test_support.h"
 #include "ui/view.h"
 
 namespace {

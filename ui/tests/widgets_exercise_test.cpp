@@ -3,14 +3,14 @@
 #include <string>
 
 #include "platform/bios/keyboard.h"
+#include "tests/view_fixture.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/big_input_line.h"
 #include "ui/color_button.h"
 #include "ui/digit_cell.h"
 #include "ui/draw.h"
 #include "ui/radio_button.h"
-#include "ui/tests/view_fixture.h"
-#include "ui/tests/view_test_support.h"
 #include "ui/widgets.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <memory>
 
+#include "tests/view_fixture.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/digit_cell.h"
-#include "ui/tests/view_fixture.h"
-#include "ui/tests/view_test_support.h"
 #include "ui/window.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "platform/graph/graph.h"
 #include "programs/aire/area_problem_view.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/draw.h"
-#include "ui/tests/view_test_support.h"
 
 namespace {
 

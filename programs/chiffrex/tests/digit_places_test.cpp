@@ -8,7 +8,7 @@
 #include "platform/cp437.h"
 #include "programs/chiffrex/digit_places_view.h"
 #include "shell/random.h"
-#include "ui/tests/view_test_support.h"
+#include "tests/view_test_support.h"
 
 namespace {
 

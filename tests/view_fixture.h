@@ -1,5 +1,5 @@
-// Shared fixtures of the view tests: a VGA application on a fresh headless machine, events made
-// by hand, and a board that notes what reaches it.
+// Fixtures of the view tests, for every module and program: a VGA application on a fresh
+// headless machine, events made by hand, and a board that notes what reaches it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 #include "foundation/events.h"
 #include "platform/bios/keys.h"
 #include "platform/graph/graph.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
-#include "ui/tests/view_test_support.h"
 #include "ui/view.h"
 
 namespace uitest {

@@ -1,5 +1,6 @@
-// Shared helpers of the view tests: a fresh headless machine per test, scripts written in the
-// headless script language, screen snapshots and golden screens.
+// Helpers of the tests that draw, for every module and program: a fresh headless machine per
+// test, scripts written in the headless script language, screen snapshots, the striped
+// background and golden screens (fixtures/NAME.png beside the test files).
 #pragma once
 
 #include <gtest/gtest.h>
