@@ -3,14 +3,17 @@
 // screen and answer. Each run happens in a child process (the library keeps process-wide
 // state), which hands back what the pupil saw: the texts drawn, every window that opened with
 // its title and message, standard output and the exit code, and the failures of the test's own
-// checks made inside the run (see Then). Texts come back in UTF-8.
+// checks made inside the run (see Then). Texts come back in UTF-8. A run that takes longer
+// than its time limit (a program that spins without polling) is stopped and says so.
 //
 //   harness::Launch run;
 //   run.params = {"ZOE"};
 //   run.files["ZOE.sco"] = harness::ScoreFile({"Martin", "Zoé", "CM2"}, {});
 //   run.pupil.AwaitDialog(" INFO ").Key("Enter");
 //   harness::Outcome out = harness::RunProgram([] { return std::make_unique<MyApp>(); }, run);
+//   harness::ExpectCleanRun(out);
 //   EXPECT_TRUE(out.SawMessage("Exercice réussi à 100 %"));
+//   harness::ExpectResult(out, "ZOE", {"SERIE1", "MYAPP", 1, 100});
 #pragma once
 
 #include <cstdint>
@@ -18,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -110,9 +114,25 @@ struct Launch {
   bool forceEga = false;
   bool display = true;           // false: graphics cannot start (the start-up error path)
   std::filesystem::path folder;  // reuse a folder (a second run of the same pupil); else new
+  unsigned timeLimit = 20;       // seconds of real time, then the run is stopped
 };
 
 Outcome RunProgram(const ApplicationFactory& make, const Launch& run);
+
+// Checks of an outcome, reported at the caller's line with out.Describe().
+// The program ended by itself with exit code 0: not stalled, and every await came.
+void ExpectCleanRun(const Outcome& out,
+                    std::source_location where = std::source_location::current());
+// CODE.sco in the run's folder holds exactly these results, in order (none: only the pupil).
+void ExpectResults(const Outcome& out, const std::string& code,
+                   const std::vector<ScoreRecord>& want,
+                   std::source_location where = std::source_location::current());
+// CODE.sco holds exactly this one result: {exercise, program, tries, score}.
+void ExpectResult(const Outcome& out, const std::string& code, const ScoreRecord& want,
+                  std::source_location where = std::source_location::current());
+// CODE.sco names this pupil.
+void ExpectPupil(const Outcome& out, const std::string& code, const PupilRecord& want,
+                 std::source_location where = std::source_location::current());
 
 // The bytes of a score file as the shell writes them.
 std::vector<uint8_t> ScoreFile(const PupilRecord& pupil, const std::vector<ScoreRecord>& results);
