@@ -42,22 +42,6 @@ void Answer(harness::Pupil& pupil, const std::string& answers) {
   pupil.AwaitDialog(" INFO ").Key("Enter");
 }
 
-void ExpectResults(const Outcome& out, const std::string& code,
-                   const std::vector<ScoreRecord>& want) {
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
-  PupilRecord pupil;
-  std::vector<ScoreRecord> got;
-  ASSERT_TRUE(out.Scores(code, pupil, got)) << out.Describe();
-  ASSERT_EQ(got.size(), want.size()) << out.Describe();
-  for (size_t i = 0; i < want.size(); ++i) {
-    EXPECT_EQ(got[i].ExerciseName, want[i].ExerciseName);
-    EXPECT_EQ(got[i].ProgramName, want[i].ProgramName);
-    EXPECT_EQ(got[i].Tries, want[i].Tries) << got[i].ExerciseName;
-    EXPECT_EQ(got[i].Score, want[i].Score) << got[i].ExerciseName;
-  }
-}
-
 }  // namespace
 
 TEST(ExerciseRun, CodeFromTheCommandLineAndAFullRun) {
@@ -65,13 +49,12 @@ TEST(ExerciseRun, CodeFromTheCommandLineAndAFullRun) {
   run.params = {"/VGA", "ZOE"};
   Answer(run.pupil, "bbb");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_FALSE(out.SawDialog("CODE"));
   EXPECT_FALSE(out.SawDialog("Confirmation"));
   EXPECT_TRUE(out.Saw("MARTIN ZOé CM2")) << "the pupil's name in the status bar";
   EXPECT_TRUE(out.SawMessage(kSuccess100)) << out.Describe();
-  ExpectResults(out, "ZOE", {{"SERIE1", "TESTEXO", 1, 100}});
+  harness::ExpectResults(out, "ZOE", {{"SERIE1", "TESTEXO", 1, 100}});
 }
 
 // The identity stands right of the menu buttons ("Au Sujet" ends at x = 313): 39 characters
@@ -140,7 +123,8 @@ TEST(ExerciseRun, MasteryMessagesAndTheBetterScoreKept) {
     Answer(run.pupil, c.answers);
     Outcome out = harness::RunProgram(App(), run);
     EXPECT_TRUE(out.SawMessage(c.message)) << out.Describe();
-    ExpectResults(out, "ZOE", {c.after});
+    harness::ExpectCleanRun(out);
+    harness::ExpectResults(out, "ZOE", {c.after});
   }
 }
 
@@ -149,7 +133,8 @@ TEST(ExerciseRun, OtherResultsOfTheFileStayPut) {
   Launch run = WithZoe({{"CM2", "AIRE", 3, 85}, {"serie1", "TESTEXO", 1, 20}});
   Answer(run.pupil, "bbb");
   Outcome out = harness::RunProgram(App(), run);
-  ExpectResults(
+  harness::ExpectCleanRun(out);
+  harness::ExpectResults(
       out, "ZOE",
       {{"CM2", "AIRE", 3, 85}, {"serie1", "TESTEXO", 1, 20}, {"SERIE1", "TESTEXO", 1, 100}});
 }
@@ -162,7 +147,8 @@ TEST(ExerciseRun, CodeTypedInTheCodeDialog) {
   Outcome out = harness::RunProgram(App(), run);
   EXPECT_TRUE(out.SawDialog("CODE"));
   EXPECT_FALSE(out.SawDialog("INSCRIPTION")) << out.Describe();
-  ExpectResults(out, "ZOE", {{"SERIE1", "TESTEXO", 1, 100}});
+  harness::ExpectCleanRun(out);
+  harness::ExpectResults(out, "ZOE", {{"SERIE1", "TESTEXO", 1, 100}});
 }
 
 TEST(ExerciseRun, CodeListFillsTheLine) {
@@ -174,7 +160,8 @@ TEST(ExerciseRun, CodeListFillsTheLine) {
   Answer(run.pupil, "bbb");
   Outcome out = harness::RunProgram(App(), run);
   EXPECT_TRUE(out.SawDialog("Codes")) << out.Describe();
-  ExpectResults(out, "ABEL", {{"SERIE1", "TESTEXO", 1, 100}});
+  harness::ExpectCleanRun(out);
+  harness::ExpectResults(out, "ABEL", {{"SERIE1", "TESTEXO", 1, 100}});
 }
 
 TEST(ExerciseRun, EmptyCodeListSaysSo) {
@@ -194,14 +181,10 @@ TEST(ExerciseRun, UnknownCodeIsRegistered) {
   Answer(run.pupil, "bbb");
   Outcome out = harness::RunProgram(App(), run);
   EXPECT_TRUE(out.SawMessage("Code LEA inconnu! Inscrire ?")) << out.Describe();
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("LEA", pupil, results)) << out.Describe();
-  EXPECT_EQ(pupil.LastName, "Dupont");
-  EXPECT_EQ(pupil.FirstName, "Léa"_cp);
-  EXPECT_EQ(pupil.SchoolClass, "CM1");
+  harness::ExpectPupil(out, "LEA", {"Dupont", "Léa"_cp, "CM1"});
   EXPECT_TRUE(out.Saw("DUPONT LéA CM1"));
-  ExpectResults(out, "LEA", {{"SERIE1", "TESTEXO", 1, 100}});
+  harness::ExpectCleanRun(out);
+  harness::ExpectResults(out, "LEA", {{"SERIE1", "TESTEXO", 1, 100}});
 }
 
 TEST(ExerciseRun, RegistrationNeedsTheThreeFields) {
@@ -215,11 +198,7 @@ TEST(ExerciseRun, RegistrationNeedsTheThreeFields) {
   Answer(run.pupil, "bbb");
   Outcome out = harness::RunProgram(App(), run);
   EXPECT_TRUE(out.SawMessage("Il faut remplir les 3 rubriques !")) << out.Describe();
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("LEA", pupil, results)) << out.Describe();
-  EXPECT_EQ(pupil.LastName, "Dupont");
-  EXPECT_EQ(pupil.SchoolClass, "CM1");
+  harness::ExpectPupil(out, "LEA", {"Dupont", "Léa"_cp, "CM1"});
 }
 
 TEST(ExerciseRun, RefusingOrCancellingTheRegistration) {
@@ -229,8 +208,7 @@ TEST(ExerciseRun, RefusingOrCancellingTheRegistration) {
   refuse.pupil.AwaitDialog("INSCRIPTION").Key("Esc");
   refuse.pupil.AwaitDialog("CODE").Key("Esc");
   Outcome out = harness::RunProgram(App(), refuse);
-  EXPECT_EQ(out.exitCode, 0);
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   std::vector<std::string> titles = out.Titles();
   EXPECT_EQ(std::count(titles.begin(), titles.end(), "CODE"), 2) << out.Describe();
   EXPECT_TRUE(out.Files().empty());
@@ -240,7 +218,7 @@ TEST(ExerciseRun, RefusingOrCancellingTheRegistration) {
   cancel.pupil.AwaitDialog("CODE").Type("LEA").Key("Enter");
   cancel.pupil.AwaitDialog("INSCRIPTION").Key("Enter").AwaitText("Classe").Key("Esc");
   out = harness::RunProgram(App(), cancel);
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.Files().empty());
   EXPECT_FALSE(out.Saw("Exercice 1"));
 }
@@ -249,7 +227,7 @@ TEST(ExerciseRun, EmptyCodeEndsWithoutAQuestion) {
   Launch run;
   run.pupil.AwaitDialog("CODE").Key("Enter");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_EQ(out.Titles(), std::vector<std::string>{"CODE"}) << out.Describe();
 }
 
@@ -273,7 +251,7 @@ TEST(ExerciseRun, HostileCodesAreRefusedAndCreateNothing) {
     Outcome out = harness::RunProgram(App(), typed);
     EXPECT_EQ(out.Titles(), (std::vector<std::string>{"CODE", " INFO ", "CODE"})) << out.Describe();
     EXPECT_TRUE(out.SawMessage("Code " + code + " non valide! Désolé.")) << out.Describe();
-    EXPECT_FALSE(out.stalled) << out.Describe();
+    harness::ExpectCleanRun(out);
 
     // On the command line it is simply not a code.
     Launch given;
@@ -307,7 +285,8 @@ TEST(ExerciseRun, QuittingEarlyAsksForConfirmation) {
   EXPECT_TRUE(out.SawMessage("L'exercice n'est pas terminé ! Veux-tu vraiment quitter ?"))
       << out.Describe();
   EXPECT_TRUE(out.SawMessage(kSuccess100)) << out.Describe();
-  ExpectResults(out, "ZOE", {{"SERIE1", "TESTEXO", 1, 100}});
+  harness::ExpectCleanRun(out);
+  harness::ExpectResults(out, "ZOE", {{"SERIE1", "TESTEXO", 1, 100}});
 
   // OUI records what was done.
   Launch yes = WithZoe();
@@ -315,14 +294,15 @@ TEST(ExerciseRun, QuittingEarlyAsksForConfirmation) {
   yes.pupil.AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
   out = harness::RunProgram(App(), yes);
   EXPECT_TRUE(out.SawMessage("tu n'as que 40 %")) << out.Describe();
-  ExpectResults(out, "ZOE", {{"SERIE1", "TESTEXO", 1, 40}});
+  harness::ExpectCleanRun(out);
+  harness::ExpectResults(out, "ZOE", {{"SERIE1", "TESTEXO", 1, 40}});
 }
 
 TEST(ExerciseRun, QuittingWithoutPointsRecordsNothing) {
   Launch run = WithZoe();
   run.pupil.AwaitText("Exercice 1").Key("m").AwaitText("Exercice 2").Key("Alt-X");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_FALSE(out.SawDialog("Confirmation"));
   EXPECT_FALSE(out.SawDialog(" INFO ")) << out.Describe();
   EXPECT_EQ(out.File("ZOE.sco").size(), 53u);
@@ -354,7 +334,8 @@ TEST(ExerciseRun, DamagedScoreFilesSurvive) {
   Answer(torn.pupil, "bbb");
   Outcome out = harness::RunProgram(App(), torn);
   EXPECT_EQ(out.File("ZOE.sco").size(), 53u + 2 * 22) << out.Describe();
-  ExpectResults(out, "ZOE", {{"CM2", "AIRE", 3, 85}, {"SERIE1", "TESTEXO", 1, 100}});
+  harness::ExpectCleanRun(out);
+  harness::ExpectResults(out, "ZOE", {{"CM2", "AIRE", 3, 85}, {"SERIE1", "TESTEXO", 1, 100}});
 
   // Shorter than the pupil record: no code on the command line, registration writes it anew.
   Launch shortFile;
@@ -366,7 +347,8 @@ TEST(ExerciseRun, DamagedScoreFilesSurvive) {
   shortFile.pupil.Type("CM2").Key("Enter");
   Answer(shortFile.pupil, "bbb");
   out = harness::RunProgram(App(), shortFile);
-  ExpectResults(out, "ZOE", {{"SERIE1", "TESTEXO", 1, 100}});
+  harness::ExpectCleanRun(out);
+  harness::ExpectResults(out, "ZOE", {{"SERIE1", "TESTEXO", 1, 100}});
 }
 
 TEST(ExerciseRun, AScoreThatCannotBeWrittenIsSaid) {
@@ -387,7 +369,8 @@ TEST(ExerciseRun, SecondEditionCapsAndSaysEchec) {
   Answer(capped.pupil, "bbb");
   Outcome out = harness::RunProgram(App({60, 40, 30}), capped);
   EXPECT_TRUE(out.SawMessage(kSuccess100)) << out.Describe();
-  ExpectResults(out, "ZOE", {{"SERIE1", "TESTEXO", 1, 100}});
+  harness::ExpectCleanRun(out);
+  harness::ExpectResults(out, "ZOE", {{"SERIE1", "TESTEXO", 1, 100}});
 
   Launch low = WithZoe();
   low.edition = 2;
@@ -402,7 +385,8 @@ TEST(ExerciseRun, FirstEditionDoesNotCap) {
   Answer(run.pupil, "bbb");
   Outcome out = harness::RunProgram(App({60, 40, 30}), run);
   EXPECT_TRUE(out.SawMessage("Exercice réussi à 130 %")) << out.Describe();
-  ExpectResults(out, "ZOE", {{"SERIE1", "TESTEXO", 1, 130}});
+  harness::ExpectCleanRun(out);
+  harness::ExpectResults(out, "ZOE", {{"SERIE1", "TESTEXO", 1, 130}});
 }
 
 TEST(ExerciseRun, ScoreListPagesByEight) {
@@ -448,7 +432,7 @@ TEST(ExerciseRun, AboutBoxShowsOurCharacter) {
   about(bare, "Pour Quarmelo");
   out = harness::RunProgram(App(), bare);
   EXPECT_TRUE(out.SawMessage(start)) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
 }
 
 // The owl is drawn with white see-through: nothing inside its eyes may be white, or the screen
@@ -492,7 +476,8 @@ TEST(ExerciseRun, DataFileNamesTheSet) {
   Answer(run.pupil, "bbb");
   Outcome out = harness::RunProgram(withData, run);
   EXPECT_TRUE(out.Saw("Fichier " + std::string(QUARMELO_BIN_DIR) + "/cm2.tst")) << out.Describe();
-  ExpectResults(out, "ZOE", {{"CM2", "TESTEXO", 1, 100}});
+  harness::ExpectCleanRun(out);
+  harness::ExpectResults(out, "ZOE", {{"CM2", "TESTEXO", 1, 100}});
 
   // A teacher's set named by its absolute path without the extension: completed, not ignored.
   char tmpl[] = "/tmp/quarmelo-set-XXXXXX";
@@ -512,7 +497,7 @@ TEST(ExerciseRun, DataFileNamesTheSet) {
   picker.pupil.AwaitDialog("FICHIERS").Key("Esc");
   out = harness::RunProgram(withData, picker);
   EXPECT_EQ(out.Titles(), std::vector<std::string>{"FICHIERS"}) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_EQ(out.File("ZOE.sco").size(), 53u);
 }
 
@@ -564,7 +549,7 @@ TEST(ExerciseRun, SecondEditionCodeListScrollsAndCancelsBeside) {
   beside.pupil.Key("Enter");
   out = harness::RunProgram(App(), beside);
   EXPECT_EQ(out.Titles(), (std::vector<std::string>{"CODE", "Codes"})) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
 }
 
 TEST(ExerciseRun, WhichParameterGivesTheCode) {

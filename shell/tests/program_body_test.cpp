@@ -27,7 +27,7 @@ TEST(ProgramBody, GraphicsThatCannotStartAreReportedOnStandardOutput) {
   run.params = {"ZOE"};
   run.display = false;
   harness::Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0);
+  harness::ExpectCleanRun(out);
   EXPECT_EQ(out.output, "Erreur d'initialisation du système vidéo.\n");
   EXPECT_TRUE(out.dialogs.empty());
 }
@@ -81,7 +81,7 @@ TEST(Harness, ActsAddedWhileLookingAtTheScreen) {
   run.pupil.AwaitText("Exercice 3").Key("m").AwaitDialog(" INFO ").Key("Enter");
   harness::Outcome out = harness::RunProgram(App(), run);
   EXPECT_TRUE(out.SawMessage("tu n'as que 70 %")) << out.Describe();
-  EXPECT_FALSE(out.stalled);
+  harness::ExpectCleanRun(out);
 }
 
 TEST(Harness, AwaitNewTextWaitsForTheNextDrawing) {
@@ -95,5 +95,5 @@ TEST(Harness, AwaitNewTextWaitsForTheNextDrawing) {
   run.pupil = harness::Pupil();
   run.pupil.AwaitText("Exercice 1").Key("m").AwaitNewText("Exercice").Key("Alt-X");
   out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.awaitFailed, "") << out.Describe();
+  harness::ExpectCleanRun(out);
 }

@@ -75,9 +75,7 @@ TEST(AireRun, TenRightAnswersRecordAHundred) {
   AnswerRight(run.pupil, 1, 10);
   run.pupil.AwaitDialog(" INFO ").Key("Enter");  // the mastery message
   Outcome out = harness::RunProgram(Aire(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("C'est la bonne réponse")) << out.Describe();
   // The mastery box follows the last answer's box at once, and is drawn.
   ASSERT_GE(out.dialogs.size(), 2u) << out.Describe();
@@ -90,14 +88,7 @@ TEST(AireRun, TenRightAnswersRecordAHundred) {
   EXPECT_TRUE(out.Saw("Exercice réussi à 100 %")) << out.Describe();
   EXPECT_FALSE(out.SawDialog("Confirmation"));
   EXPECT_TRUE(out.Saw("Calcule l'aire de la figure bleue"));
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].ExerciseName, "NIVEAU1");
-  EXPECT_EQ(results[0].ProgramName, "AIRE");
-  EXPECT_EQ(results[0].Tries, 1);
-  EXPECT_EQ(results[0].Score, 100);
+  harness::ExpectResult(out, "ZOE", {"NIVEAU1", "AIRE", 1, 100});
 }
 
 // Wrong answers first, then the right one; five wrong answers end the exercise with nothing.
@@ -121,21 +112,14 @@ TEST(AireRun, PointsFallWithEachWrongAnswerAndTheFifthEndsTheExercise) {
     p.Key("Alt-Q").AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
   });
   Outcome out = harness::RunProgram(Aire(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.Saw("Ce n'est pas la réponse attendue"));
   EXPECT_TRUE(out.Saw("Trop d'erreurs, passons à un autre exercice")) << out.Describe();
   EXPECT_TRUE(out.Saw("tu n'as que 20 %")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("Ce n'est pas la réponse attendue")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("Trop d'erreurs, passons à un autre exercice")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("tu n'as que 20 %")) << out.Describe();
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].ExerciseName, "NIVEAU2");
-  EXPECT_EQ(results[0].Score, 20);
+  harness::ExpectResult(out, "ZOE", {"NIVEAU2", "AIRE", 1, 20});
 }
 
 TEST(AireRun, ClosingTheWindowAtTooManyErrorsEndsTheRun) {
@@ -173,15 +157,12 @@ TEST(AireRun, EnterInTheScratchpadComputesAndChecksNothing) {
     p.Dump(png).Key("Alt-Q");
   });
   Outcome out = harness::RunProgram(Aire(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_FALSE(out.SawDialog(" INFO ")) << out.Describe();
   EXPECT_TRUE(out.Saw("6*4/2= 12"));
   EXPECT_TRUE(out.Saw("7+1= 8"));
   // No point, no question, nothing recorded.
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results));
-  EXPECT_TRUE(results.empty());
+  harness::ExpectResults(out, "ZOE", {});
 }
 
 // Without a set on the command line the picker offers the shipped ones; a double click on the
@@ -195,14 +176,8 @@ TEST(AireRun, TheFilePickerChoosesASetWithTheMouse) {
     p.Key("Alt-Q").AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
   });
   Outcome out = harness::RunProgram(Aire(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u) << out.Describe();
-  EXPECT_EQ(results[0].ExerciseName, "NIVEAU2");
-  EXPECT_EQ(results[0].Score, 10);
+  harness::ExpectCleanRun(out);
+  harness::ExpectResult(out, "ZOE", {"NIVEAU2", "AIRE", 1, 10});
 }
 
 TEST(AireRun, HelpOpensOnItsFirstPage) {
@@ -212,7 +187,7 @@ TEST(AireRun, HelpOpensOnItsFirstPage) {
     p.Key("F1").Wait(2).Dump(png).Key("Esc").Wait(2).Key("Alt-Q");
   });
   Outcome out = harness::RunProgram(Aire(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.Saw("AIRE : calculer l'aire d'une figure")) << out.Describe();
   EXPECT_TRUE(out.Saw("quadrillage. Chaque petit carré du")) << out.Describe();
 }
@@ -249,8 +224,7 @@ TEST(AireRun, ASetThatCannotServeIsSaidAndNothingStarts) {
     });
     run.pupil.Key("Enter");
     Outcome out = harness::RunProgram(Aire(), run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
-    EXPECT_FALSE(out.stalled) << out.Describe();
+    harness::ExpectCleanRun(out);
     EXPECT_TRUE(out.SawMessage(c.message)) << out.Describe();
     EXPECT_FALSE(out.Saw("Calcule l'aire de la figure bleue"));
     EXPECT_FALSE(out.SawDialog("CODE"));
@@ -268,6 +242,7 @@ TEST(AireRun, AClickOnTheExerciseTakesTheKeysBackFromTheScratchpad) {
     int x, y;
   };
   for (Case c : {Case{364, 316}, Case{420, 100}}) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     Launch run = ZoeWith({"niveau1", "ZOE"});
     OnExercise(run.pupil, 1, [c](Pupil& p, AreaProblemView& view) {
       p.Click(40, 350).Type("3*4").Key("Enter").Wait(10);
@@ -275,16 +250,9 @@ TEST(AireRun, AClickOnTheExerciseTakesTheKeysBackFromTheScratchpad) {
       p.Key("Alt-Q").AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
     });
     Outcome out = harness::RunProgram(Aire(), run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
-    EXPECT_TRUE(out.awaitFailed.empty()) << c.x << "," << c.y << "\n" << out.Describe();
+    harness::ExpectCleanRun(out);
     EXPECT_TRUE(out.Saw("3*4= 12"));
-    EXPECT_TRUE(out.SawMessage("C'est la bonne réponse")) << c.x << "," << c.y;
-    PupilRecord pupil;
-    std::vector<ScoreRecord> results;
-    EXPECT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-    EXPECT_EQ(results.size(), 1u) << c.x << "," << c.y;
-    if (!results.empty()) {
-      EXPECT_EQ(results[0].Score, 10);
-    }
+    EXPECT_TRUE(out.SawMessage("C'est la bonne réponse"));
+    harness::ExpectResult(out, "ZOE", {"NIVEAU1", "AIRE", 1, 10});
   }
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <source_location>
 
 #include "platform/cp437.h"
 #include "platform/graph/framebuffer.h"
@@ -118,18 +119,11 @@ std::string Text(const std::vector<uint8_t>& bytes) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-void ExpectRecord(const Outcome& out, int16_t tries, int16_t score) {
-  PupilRecord pupil;
-  std::vector<ScoreRecord> got;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, got)) << out.Describe();
-  EXPECT_EQ(pupil.LastName, kZoe.LastName);
-  EXPECT_EQ(pupil.FirstName, kZoe.FirstName);
-  EXPECT_EQ(pupil.SchoolClass, kZoe.SchoolClass);
-  ASSERT_EQ(got.size(), 1u) << out.Describe();
-  EXPECT_EQ(got[0].ExerciseName, "");
-  EXPECT_EQ(got[0].ProgramName, "CHIFFREX");
-  EXPECT_EQ(got[0].Tries, tries);
-  EXPECT_EQ(got[0].Score, score);
+// Zoé's score file after the run: her record, then one result of chiffrex (no exercise name).
+void ExpectRecord(const Outcome& out, int16_t tries, int16_t score,
+                  std::source_location where = std::source_location::current()) {
+  harness::ExpectPupil(out, "ZOE", kZoe, where);
+  harness::ExpectResult(out, "ZOE", {"", "CHIFFREX", tries, score}, where);
 }
 
 }  // namespace
@@ -138,9 +132,7 @@ TEST(ChiffrexRun, FiveCardsRightThenABetterScoreKept) {
   Launch run = WithZoe();
   PlayRun(run.pupil);
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
-  EXPECT_EQ(out.awaitFailed, "") << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_FALSE(out.SawDialog("CODE"));
   EXPECT_FALSE(out.SawDialog("Confirmation"));
   EXPECT_FALSE(out.SawMessage("erreur"));
@@ -155,7 +147,7 @@ TEST(ChiffrexRun, FiveCardsRightThenABetterScoreKept) {
   again.seed = 7;
   PlayRun(again.pupil, {0, 1, 0, 1, 0});
   Outcome second = harness::RunProgram(App(), again);
-  EXPECT_EQ(second.awaitFailed, "") << second.Describe();
+  harness::ExpectCleanRun(second);
   EXPECT_TRUE(second.SawMessage("Exercice réussi à 96 %")) << second.Describe();
   ExpectRecord(second, 2, 100);
 }
@@ -174,7 +166,7 @@ TEST(ChiffrexRun, CardsCascadeOverTheMouse) {
     Note("pixels.txt", seen);
   });
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.awaitFailed, "") << out.Describe();
+  EXPECT_EQ(out.awaitFailed, "") << out.Describe();  // left at card 5: the harness closes it
   EXPECT_EQ(Text(out.File("pixels.txt")), "9 1 9 1 9 1 9 1 9 1 3 7 13 14 ");
   // Where each card says its number: beside its own corner.
   for (int n = 1; n <= 5; ++n) {
@@ -212,7 +204,7 @@ TEST(ChiffrexRun, WrongAnswersTwoAndFourPointAtTheSecondField) {
   run.pupil.AwaitDialog("Confirmation").Key("Enter");
   run.pupil.AwaitDialog(" INFO ").Key("Enter");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.awaitFailed, "") << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_EQ(Text(out.File("focus.txt")), "2 18");
   int errors = 0;
   for (const auto& d : out.dialogs)
@@ -234,7 +226,7 @@ TEST(ChiffrexRun, ThreeWrongChecksLeaveFourteenPoints) {
   for (int n = 2; n <= 5; ++n) PlayCard(run.pupil, n);
   run.pupil.AwaitDialog(" INFO ").Key("Enter");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.awaitFailed, "") << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("Score actuel:     14")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("Exercice réussi à 94 %")) << out.Describe();
   ExpectRecord(out, 1, 94);
@@ -249,13 +241,11 @@ TEST(ChiffrexRun, WithoutItsPictureTheBackgroundStaysCyan) {
   });
   run.pupil.Key("Alt-Q");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_EQ(Text(out.File("pixel.txt")), "3");
   EXPECT_NE(out.output, "") << "the picture reader says what went wrong";
-  PupilRecord pupil;
-  std::vector<ScoreRecord> got;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, got));
-  EXPECT_TRUE(got.empty()) << "a run without points records nothing";
+  // A run without points records nothing.
+  harness::ExpectResults(out, "ZOE", {});
 }
 
 TEST(ChiffrexRun, TheSoundKeyLeavesTheCardAlone) {
@@ -263,12 +253,8 @@ TEST(ChiffrexRun, TheSoundKeyLeavesTheCardAlone) {
   Launch run = WithZoe();
   run.pupil.AwaitText("Exercice n° 1").Key("Alt-S").Wait(6).Key("Alt-S").Wait(6).Key("Alt-Q");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_FALSE(out.Saw("Exercice n° 2")) << out.Describe();
   EXPECT_FALSE(out.SawDialog("Confirmation"));
-  PupilRecord pupil;
-  std::vector<ScoreRecord> got;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, got));
-  EXPECT_TRUE(got.empty());
+  harness::ExpectResults(out, "ZOE", {});
 }
