@@ -1,6 +1,15 @@
-# quarmelo_module(NAME DIRS... DEPS ...): one static library from the sources of the given
-# folders (relative to the current one), with its tests from tests/*_test.cpp, one executable each,
-# so that one broken test file never keeps the others from building.
+# The tree's building blocks: a module (a library and its tests), a program (its executable,
+# its data, its pictures, its tests), real-window tests and benchmarks.
+include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/../tools/pictures.cmake)
+
+# Every test has a time limit: a program that spins ends its test in a minute, not 25.
+set(QUARMELO_TEST_TIMEOUT 60 CACHE STRING "Seconds a unit or whole-program test may run")
+set(QUARMELO_XVFB_TIMEOUT 120 CACHE STRING "Seconds a real-window test may run")
+
+# quarmelo_module(NAME [DIRS folder...] [DEPS target...] [TEST_DEPS target...]): one static
+# library from the sources of the given folders (relative to the current one; default: the
+# folder itself), and one test executable NAME_tests from tests/*_test.cpp.
 function(quarmelo_module name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS;TEST_DEPS" ${ARGN})
   if(NOT ARG_DIRS)
@@ -17,25 +26,42 @@ function(quarmelo_module name)
   quarmelo_tests(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests DEPS ${name} ${ARG_TEST_DEPS})
 endfunction()
 
-# quarmelo_tests(PREFIX FOLDER DEPS ...): every FOLDER/*_test.cpp becomes PREFIX_<file> and joins CTest.
+# quarmelo_tests(PREFIX FOLDER [DEPS target...]): every FOLDER/*_test.cpp goes into one test
+# executable, PREFIX_tests (so a touched header relinks one executable per module, not one per
+# file); each of its tests is a CTest test of its own. Files of one executable share it: test
+# names are unique across them and their helpers live in anonymous namespaces.
 function(quarmelo_tests prefix folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${folder}/*_test.cpp)
-  foreach(t ${tests})
-    get_filename_component(base ${t} NAME_WE)
-    set(exe ${prefix}_${base})
-    add_executable(${exe} ${t})
-    set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_link_libraries(${exe} PRIVATE ${ARG_DEPS} quarmelo_test_support GTest::gtest GTest::gtest_main GTest::gmock)
-    target_compile_definitions(${exe} PRIVATE
-      QUARMELO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUARMELO_FIXTURES="${folder}/fixtures"
-      QUARMELO_BIN_DIR="${QUARMELO_BIN}")
-    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QUARMELO_BACKEND=headless;QUARMELO_SOUND=off")
-  endforeach()
+  if(NOT tests)
+    return()
+  endif()
+  set(exe ${prefix}_tests)
+  add_executable(${exe} ${tests})
+  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} quarmelo_test_support GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${exe} PRIVATE
+    QUARMELO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUARMELO_FIXTURES="${folder}/fixtures"
+    QUARMELO_BIN_DIR="${QUARMELO_BIN}")
+  # The tests' own code needs no optimisation (the library under test keeps its own): it halves
+  # their compile time. The headers every test file reads are compiled once per executable.
+  target_compile_options(${exe} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og>)
+  target_precompile_headers(${exe} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  # One variable per property: gtest_discover_tests splits a value at its semicolons.
+  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT QUARMELO_BACKEND=headless ENVIRONMENT_MODIFICATION QUARMELO_SOUND=set:off
+      TIMEOUT ${QUARMELO_TEST_TIMEOUT})
 endfunction()
 
-# quarmelo_benchmark(NAME SOURCE DEPS ...)
+# quarmelo_xvfb_test(NAME SCRIPT [ARG...]): a real window under Xvfb (tests/xvfb/lib.sh),
+# labelled xvfb, run alone (it times what a person would see), skipped (exit 77) without Xvfb.
+function(quarmelo_xvfb_test name script)
+  add_test(NAME ${name} COMMAND ${script} ${ARGN})
+  set_tests_properties(${name} PROPERTIES LABELS xvfb RUN_SERIAL TRUE SKIP_RETURN_CODE 77
+    TIMEOUT ${QUARMELO_XVFB_TIMEOUT})
+endfunction()
+
+# quarmelo_benchmark(NAME SOURCE [DEPS target...]): build/bench/NAME, when benchmarks are on.
 function(quarmelo_benchmark name src)
   if(NOT QUARMELO_BENCHMARKS)
     return()
@@ -44,14 +70,72 @@ function(quarmelo_benchmark name src)
   add_executable(${name} ${src})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE
+    QUARMELO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUARMELO_BIN_DIR="${QUARMELO_BIN}")
 endfunction()
 
-# quarmelo_program(NAME): programs/NAME/*.cpp into build/bin/NAME, its data/ copied beside it.
+# One program of the suite, from its folder's CMakeLists.txt (paths relative to that folder):
+#
+#   quarmelo_program(NAME
+#     [SOURCES file...]       its code besides main.cpp (default: every other *.cpp of the folder)
+#     [DEPS target...]        what it links (default: shell maths ui foundation platform)
+#     [TEXT_DATA file...]     text files kept in UTF-8, copied to build/bin in code page 437
+#     [BINARY_DATA file...]   files copied to build/bin as they are
+#     [PICTURES PCX a.png... XGF name.xgf a.png...]   PNG sources converted (quarmelo_pictures)
+#     [XVFB script [arg...]]  its real-window test, run as: script PROGRAM arg... (arguments may
+#                             be generator expressions, e.g. $<TARGET_FILE:x_close_window>)
+#     [BENCH file...])        benchmarks: bench/x_bench.cpp becomes NAME_x_bench (or x_bench
+#                             when it already starts with NAME_), linked with the program
+#
+# It builds build/bin/NAME from main.cpp and NAME_views, a library of the program without its
+# main; NAME_tests from tests/*_test.cpp, linked with NAME_views and the whole-program harness
+# and built after the program (the runs read build/bin). The XVFB test exists where X11 does.
 function(quarmelo_program name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;TEXT_DATA;BINARY_DATA;PICTURES;XVFB;BENCH" ${ARGN})
+  set(here ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${here}/*.cpp)
+    list(REMOVE_ITEM ARG_SOURCES ${here}/main.cpp)
+  endif()
+  if(NOT ARG_DEPS)
+    set(ARG_DEPS shell maths ui foundation platform)
+  endif()
+  add_library(${name}_views STATIC ${ARG_SOURCES})
+  target_include_directories(${name}_views PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name}_views PUBLIC ${ARG_DEPS})
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_views)
+
+  if(ARG_TEXT_DATA)
+    quarmelo_text_data(${name} ${ARG_TEXT_DATA})
+  endif()
+  if(ARG_BINARY_DATA)
+    quarmelo_binary_data(${name} ${ARG_BINARY_DATA})
+  endif()
+  if(ARG_PICTURES)
+    quarmelo_pictures(${name} ${ARG_PICTURES})
+  endif()
+
+  quarmelo_tests(${name} ${here}/tests DEPS ${name}_views quarmelo_program_harness)
+  if(TARGET ${name}_tests)
+    add_dependencies(${name}_tests ${name})
+  endif()
+
+  if(ARG_XVFB AND TARGET x_close_window)
+    list(POP_FRONT ARG_XVFB script)
+    quarmelo_xvfb_test(${name}_xvfb ${here}/${script} $<TARGET_FILE:${name}> ${ARG_XVFB})
+  endif()
+
+  foreach(b ${ARG_BENCH})
+    get_filename_component(base ${b} NAME_WE)
+    if(NOT base MATCHES "^${name}_")
+      set(base ${name}_${base})
+    endif()
+    quarmelo_benchmark(${base} ${b} DEPS ${name}_views)
+    if(TARGET ${base})
+      add_dependencies(${base} ${name})
+    endif()
+  endforeach()
 endfunction()
 
 # quarmelo_text_data(TARGET FILE...): text files kept in UTF-8 in the repository reach build/bin

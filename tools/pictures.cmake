@@ -1,6 +1,6 @@
 # quarmelo_pictures: our PNG pictures become the DOS forms the programs read, at build time.
-# Included by tools/CMakeLists.txt; a folder that the build reads before tools/ may include this
-# file itself (the quarmelo_pictures executable target may be defined after the call).
+# Included by cmake/quarmelo.cmake, so every folder has it (the quarmelo_pictures executable
+# target, in tools/, may be defined after a call).
 include_guard(GLOBAL)
 
 # quarmelo_pictures(TARGET [PCX a.png ...] [XGF name.xgf a.png b.png ...] ...)

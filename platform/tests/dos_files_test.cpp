@@ -306,7 +306,7 @@ TEST_F(DosFiles, FullPathsAndTheProgramsOwn) {
   }
   std::string self = dos::ProgramPath();
   EXPECT_EQ(self.front(), '/');
-  EXPECT_NE(self.find("platform_dos_files_test"), std::string::npos);
+  EXPECT_NE(self.find("platform_tests"), std::string::npos);
 }
 
 }  // namespace
