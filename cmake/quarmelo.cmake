@@ -1,5 +1,5 @@
 # The tree's building blocks: a module (a library and its tests), a program (its executable,
-# its data, its pictures, its tests), real-window tests and benchmarks.
+# its data, its pictures, its tests), real-window tests, benchmarks and fuzz targets.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/../tools/pictures.cmake)
 
@@ -168,4 +168,31 @@ function(quarmelo_binary_data target)
   endforeach()
   add_custom_target(${target}_binary_data ALL DEPENDS ${outs})
   add_dependencies(${target} ${target}_binary_data)
+endfunction()
+
+# quarmelo_fuzz(NAME SOURCE [SOURCES file...] [DEPS target...] [CORPUS folder] [MAX_LEN bytes]):
+# a libFuzzer target, built only in the fuzz build (scripts/fuzz, QUARMELO_FUZZ=ON, clang).
+# SOURCE holds LLVMFuzzerTestOneInput; SOURCES are the reader's own files, compiled in (a
+# lighter choice than a whole library); the seed inputs are CORPUS (default: fuzz/corpus beside
+# SOURCE); MAX_LEN bounds the inputs (default 4096). scripts/fuzz runs every target listed.
+function(quarmelo_fuzz name src)
+  if(NOT QUARMELO_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "CORPUS;MAX_LEN" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_CORPUS)
+    get_filename_component(dir ${src} DIRECTORY)
+    set(ARG_CORPUS ${dir}/corpus)
+  endif()
+  get_filename_component(corpus ${ARG_CORPUS} ABSOLUTE)
+  if(NOT ARG_MAX_LEN)
+    set(ARG_MAX_LEN 4096)
+  endif()
+  add_executable(${name} ${src} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  add_dependencies(fuzzers ${name})
+  file(APPEND ${QUARMELO_FUZZ_LIST} "${name} ${ARG_MAX_LEN} ${corpus}\n")
 endfunction()

@@ -1,6 +1,6 @@
 // libFuzzer entry for the formula parser: any line of bytes is parsed against a table with a
 // variable and a stored expression, evaluated, and its value written as a pupil would see it.
-// Replay a crash with: build-fuzz-maths/parser_fuzz FILE
+// Replay a crash with: build-fuzz/fuzz/parser_fuzz FILE (scripts/fuzz builds it)
 #include <cstddef>
 #include <cstdint>
 #include <string>
