@@ -95,19 +95,11 @@ TEST(ExerciseProtocol, ASkeletonPlaysToItsScore) {
   ClickRight(run.pupil);
   run.pupil.AwaitNewText("Exercice réussi à 98 %").Key("Enter");
   Outcome out = harness::RunProgram(Skeleton(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("Faux")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("Exercice réussi à 98 %")) << out.Describe();
   EXPECT_FALSE(out.SawDialog("Confirmation")) << "the last exercise ends the run unasked";
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].ExerciseName, "SQUELET");
-  EXPECT_EQ(results[0].ProgramName, "TESTEXO");
-  EXPECT_EQ(results[0].Tries, 1);
-  EXPECT_EQ(results[0].Score, 98);
+  harness::ExpectResult(out, "ZOE", {"SQUELET", "TESTEXO", 1, 98});
 }
 
 TEST(ExerciseProtocol, EachExerciseReplacesTheOneBefore) {
@@ -128,7 +120,7 @@ TEST(ExerciseProtocol, EachExerciseReplacesTheOneBefore) {
   run.pupil.Key("Alt-X").AwaitDialog("Confirmation").Key("Enter");
   run.pupil.AwaitDialog(" INFO ").Key("Enter");
   Outcome out = harness::RunProgram(Skeleton(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("tu n'as que 40 %")) << out.Describe();
 }
 
@@ -148,8 +140,7 @@ TEST(ExerciseProtocol, AQuitDuringAMessageBoxIsNeverLost) {
     Launch run = WithZoe();
     run.pupil.AwaitText("Exercice 1").Key("q").AwaitDialog(" INFO ").Script("close");
     Outcome out = harness::RunProgram(Skeleton(), run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
-    EXPECT_FALSE(out.stalled) << out.Describe();
+    harness::ExpectCleanRun(out);
     // No points yet: the quit rule ends the run at once, with nothing recorded or asked.
     ASSERT_FALSE(out.dialogs.empty());
     EXPECT_EQ(out.dialogs.back().text, "Une remarque") << out.Describe();
@@ -164,8 +155,7 @@ TEST(ExerciseProtocol, AQuitAtTheRegistrationQuestionEndsTheRun) {
   run.pupil.AwaitDialog("CODE").Type("NEW").Key("Enter");
   run.pupil.AwaitDialog("INSCRIPTION").Script("close");
   Outcome out = harness::RunProgram(Skeleton(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_EQ(out.Titles(), (std::vector<std::string>{"CODE", "INSCRIPTION"})) << out.Describe();
   EXPECT_FALSE(out.HasFile("NEW.sco"));
 }
@@ -180,11 +170,7 @@ TEST(ExerciseProtocol, AQuitWithPointsStillAsks) {
   run.pupil.AwaitDialog("Confirmation").Key("Enter").AwaitNewText("tu n'as que 40 %").Key("Enter");
   Outcome out = harness::RunProgram(Skeleton(), run);
   PostAfterBox = 0;
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_FALSE(out.Saw("Exercice 3")) << out.Describe();
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].Score, 40);
+  harness::ExpectResult(out, "ZOE", {"SQUELET", "TESTEXO", 1, 40});
 }

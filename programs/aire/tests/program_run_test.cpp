@@ -134,18 +134,12 @@ TEST(AireRun, ClosingTheWindowAtTooManyErrorsEndsTheRun) {
     p.AwaitDialog("Confirmation").Key("Enter").AwaitNewText("tu n'as que 10 %").Key("Enter");
   });
   Outcome out = harness::RunProgram(Aire(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   ASSERT_GE(out.dialogs.size(), 3u);
   EXPECT_EQ(out.dialogs[out.dialogs.size() - 3].text,
             "Trop d'erreurs, passons à un autre exercice");
   EXPECT_EQ(out.dialogs[out.dialogs.size() - 2].title, "Confirmation");
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].Score, 10);
+  harness::ExpectResult(out, "ZOE", {"NIVEAU1", "AIRE", 1, 10});
 }
 
 TEST(AireRun, EnterInTheScratchpadComputesAndChecksNothing) {

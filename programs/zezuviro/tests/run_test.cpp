@@ -91,20 +91,12 @@ TEST(ZezuviroRun, EveryStepRightAtTheFirstCheck) {
     PlayRight(run.pupil, 1, rooms + 2);
     run.pupil.AwaitNewText("Exercice réussi à").Key("Enter");
     Outcome out = harness::RunProgram(App(), run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
-    EXPECT_FALSE(out.stalled) << out.Describe();
+    harness::ExpectCleanRun(out);
     EXPECT_TRUE(out.SawMessage("Il faut que tu aides Orvane et sabeline")) << out.Describe();
     EXPECT_FALSE(out.SawMessage("il y a une erreur")) << out.Describe();
     EXPECT_TRUE(out.SawMessage("Exercice réussi à " + std::to_string(score[rooms - 3]) + " %"))
         << out.Describe();
-    PupilRecord pupil;
-    std::vector<ScoreRecord> results;
-    ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].ExerciseName, "");
-    EXPECT_EQ(results[0].ProgramName, "ZEZUVIRO");
-    EXPECT_EQ(results[0].Tries, 1);
-    EXPECT_EQ(results[0].Score, score[rooms - 3]);
+    harness::ExpectResult(out, "ZOE", {"", "ZEZUVIRO", 1, int16_t(score[rooms - 3])});
   }
 }
 
@@ -129,14 +121,10 @@ TEST(ZezuviroRun, AWrongCheckCostsTwoAndTheStepStays) {
   PlayRight(run.pupil, 2, 5);
   run.pupil.AwaitNewText("Exercice réussi à").Key("Enter");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("il y a une erreur à cet endroit")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("Exercice réussi à 101 %")) << out.Describe();
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].Score, 101);
+  harness::ExpectResult(out, "ZOE", {"", "ZEZUVIRO", 1, 101});
 }
 
 TEST(ZezuviroRun, TheScratchpadHasTheKeysAfterEachStep) {
@@ -157,7 +145,7 @@ TEST(ZezuviroRun, TheScratchpadHasTheKeysAfterEachStep) {
     p.Key("Alt-Q").AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
   });
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.Saw("5*4= 20")) << out.Describe();
   EXPECT_FALSE(out.SawMessage("il y a une erreur")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("tu n'as que 17 %")) << out.Describe();

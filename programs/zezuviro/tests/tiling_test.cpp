@@ -9,10 +9,10 @@
 #include "platform/graph/graph.h"
 #include "programs/zezuviro/tiling_step_view.h"
 #include "programs/zezuviro/zezuviro_app.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/key_codes.h"
 #include "ui/pcx.h"
-#include "ui/tests/view_test_support.h"
 
 TEST(Tiling, EveryPlanAndRoomCountAgainstAPlainCount) {
   for (int plan = 1; plan <= 10; ++plan) {
