@@ -118,7 +118,9 @@ function(quarmelo_program name)
 
   quarmelo_tests(${name} ${here}/tests DEPS ${name}_views quarmelo_program_harness)
   if(TARGET ${name}_tests)
-    add_dependencies(${name}_tests ${name})
+    # Linked after the program and its data (the runs read build/bin); a target dependency
+    # would hold back the compiling of the tests as well.
+    set_property(TARGET ${name}_tests APPEND PROPERTY LINK_DEPENDS $<TARGET_FILE:${name}>)
   endif()
 
   if(ARG_XVFB AND TARGET x_close_window)
@@ -133,7 +135,7 @@ function(quarmelo_program name)
     endif()
     quarmelo_benchmark(${base} ${b} DEPS ${name}_views)
     if(TARGET ${base})
-      add_dependencies(${base} ${name})
+      set_property(TARGET ${base} APPEND PROPERTY LINK_DEPENDS $<TARGET_FILE:${name}>)
     endif()
   endforeach()
 endfunction()
