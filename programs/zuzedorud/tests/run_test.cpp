@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <source_location>
 #include <string>
 
 #include "platform/cp437.h"
@@ -83,15 +84,10 @@ void AnswerRight(Pupil& pupil, int count) {
     });
 }
 
-void ExpectScore(const Outcome& out, const std::string& exercise, int score) {
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u) << out.Describe();
-  EXPECT_EQ(results[0].ExerciseName, exercise);
-  EXPECT_EQ(results[0].ProgramName, "ZUZEDORU");
-  EXPECT_EQ(results[0].Tries, 1);
-  EXPECT_EQ(results[0].Score, score);
+// Zoé's first try of the set, with this score.
+void ExpectScore(const Outcome& out, const std::string& exercise, int16_t score,
+                 std::source_location where = std::source_location::current()) {
+  harness::ExpectResult(out, "ZOE", {exercise, "ZUZEDORU", 1, score}, where);
 }
 
 }  // namespace
@@ -101,8 +97,7 @@ TEST(ZuzedorudRun, ThreeRightAnswersMakeAHundred) {
   AnswerRight(run.pupil, 3);
   run.pupil.AwaitText("Exercice réussi à 100 %").Key("Enter");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("c'est bon")) << out.Describe();
   EXPECT_FALSE(out.SawDialog("Confirmation"));
   ExpectScore(out, "TEST", 100);
@@ -115,7 +110,7 @@ TEST(ZuzedorudRun, QuittingAfterOneProblemRecordsItsPointsAndTheCredit) {
     p.Key("Alt-Q").AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
   });
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("tu n'as que 34 %")) << out.Describe();
   ExpectScore(out, "TEST", 34);
 }
@@ -169,8 +164,7 @@ TEST(ZuzedorudRun, AProblemLeftForLaterKeepsWhatItLost) {
   });
   run.pupil.AwaitText("Exercice réussi à 96 %").Key("Enter");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   ExpectScore(out, "TEST", 96);
 }
 
@@ -205,7 +199,7 @@ TEST(ZuzedorudRun, TheCalculatorsGoPastesAndChecks) {
     });
   });
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("c'est bon")) << out.Describe();
   EXPECT_FALSE(out.SawMessage("c'est faux")) << "Enter in the calculator checks nothing";
   ExpectScore(out, "TEST", 50);
@@ -222,12 +216,12 @@ TEST(ZuzedorudRun, AFileThatCannotServeIsSaid) {
       {"no problem", {"TEST.dat", "ZOE"}, "rien\n", "Aucun exercice dans le fichier\rTEST.dat."},
   };
   for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
     Launch run = WithZoe(0, r.params);
     if (!r.content.empty()) run.files["TEST.dat"] = Bytes(r.content);
     run.pupil.AwaitDialog(" INFO ").Key("Enter");
     Outcome out = harness::RunProgram(App(), run);
-    EXPECT_EQ(out.exitCode, 0) << r.what << out.Describe();
-    EXPECT_FALSE(out.stalled) << r.what << out.Describe();
+    harness::ExpectCleanRun(out);
     EXPECT_TRUE(out.SawMessage(r.message)) << r.what << out.Describe();
     EXPECT_EQ(out.File("ZOE.sco"), harness::ScoreFile(kZoe, {})) << r.what;
   }
@@ -250,7 +244,6 @@ TEST(ZuzedorudRun, TheShippedSetChosenInThePicker) {
   AnswerRight(run.pupil, 10);
   run.pupil.AwaitText("Exercice réussi à 100 %").Key("Enter");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   ExpectScore(out, "PROBLEME", 100);
 }
