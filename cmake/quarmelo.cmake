@@ -47,8 +47,9 @@ function(quarmelo_tests prefix folder)
   # their compile time. The headers every test file reads are compiled once per executable.
   target_compile_options(${exe} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og>)
   target_precompile_headers(${exe} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
-  # One variable per property: gtest_discover_tests splits a value at its semicolons.
-  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
+  # One variable per property: gtest_discover_tests splits a value at its semicolons. The list
+  # of a whole module's tests, under the sanitizers on a busy machine, may take a while.
+  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT QUARMELO_BACKEND=headless ENVIRONMENT_MODIFICATION QUARMELO_SOUND=set:off
       TIMEOUT ${QUARMELO_TEST_TIMEOUT})
 endfunction()
