@@ -26,6 +26,25 @@ function(quarmelo_module name)
   quarmelo_tests(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests DEPS ${name} ${ARG_TEST_DEPS})
 endfunction()
 
+# The tests' own code needs no optimisation (the library under test keeps its own): it halves
+# their compile time. -Winvalid-pch: a precompiled header that cannot serve says so; every test
+# defines _REENTRANT as SDL's flags do, so that one header serves them all.
+set(QUARMELO_TEST_OPTIONS $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og> -Winvalid-pch
+  -D_REENTRANT)
+
+# gtest.h compiled once for every test executable (it is most of what a test file reads).
+function(_quarmelo_test_pch)
+  if(TARGET quarmelo_test_pch)
+    return()
+  endif()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/quarmelo_test_pch.cpp
+    CONTENT "// The tests' precompiled header is made with this file.\n")
+  add_library(quarmelo_test_pch OBJECT ${CMAKE_BINARY_DIR}/quarmelo_test_pch.cpp)
+  target_link_libraries(quarmelo_test_pch PRIVATE GTest::gtest)
+  target_compile_options(quarmelo_test_pch PRIVATE ${QUARMELO_TEST_OPTIONS})
+  target_precompile_headers(quarmelo_test_pch PRIVATE <gtest/gtest.h>)
+endfunction()
+
 # quarmelo_tests(PREFIX FOLDER [DEPS target...]): every FOLDER/*_test.cpp goes into one test
 # executable, PREFIX_tests (so a touched header relinks one executable per module, not one per
 # file); each of its tests is a CTest test of its own. Files of one executable share it: test
@@ -43,10 +62,9 @@ function(quarmelo_tests prefix folder)
   target_compile_definitions(${exe} PRIVATE
     QUARMELO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUARMELO_FIXTURES="${folder}/fixtures"
     QUARMELO_BIN_DIR="${QUARMELO_BIN}")
-  # The tests' own code needs no optimisation (the library under test keeps its own): it halves
-  # their compile time. The headers every test file reads are compiled once per executable.
-  target_compile_options(${exe} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og>)
-  target_precompile_headers(${exe} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  target_compile_options(${exe} PRIVATE ${QUARMELO_TEST_OPTIONS})
+  _quarmelo_test_pch()
+  target_precompile_headers(${exe} REUSE_FROM quarmelo_test_pch)
   # One variable per property: gtest_discover_tests splits a value at its semicolons. The list
   # of a whole module's tests, under the sanitizers on a busy machine, may take a while.
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
