@@ -88,22 +88,13 @@ TEST(DodovurRun, ThreeProblemsRightRecordNinetyNine) {
   SolveAll(run.pupil, 3);
   run.pupil.AwaitNewText("Exercice réussi à").Key("Enter");
   Outcome out = harness::RunProgram(Dodovur(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_FALSE(out.SawMessage("il y a une erreur")) << out.Describe();
   EXPECT_FALSE(out.SawDialog("FICHIERS"));
   EXPECT_TRUE(out.SawMessage("Très bien!"));
   EXPECT_EQ(out.dialogs.back().text, "Exercice réussi à 99 %") << out.Describe();
   EXPECT_TRUE(out.Saw("Exercice n° 3"));
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].ExerciseName, "TROIS");
-  EXPECT_EQ(results[0].ProgramName, "DODOVUR");
-  EXPECT_EQ(results[0].Tries, 1);
-  EXPECT_EQ(results[0].Score, 99);
+  harness::ExpectResult(out, "ZOE", {"TROIS", "DODOVUR", 1, 99});
 }
 
 TEST(DodovurRun, AWrongCheckCostsFourAndTheQuitAsksFirst) {
@@ -128,16 +119,10 @@ TEST(DodovurRun, AWrongCheckCostsFourAndTheQuitAsksFirst) {
     p.Key("Enter");
   });
   Outcome out = harness::RunProgram(Dodovur(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("il y a une erreur à cet endroit")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("tu n'as que 16 %")) << out.Describe();
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].ExerciseName, "HORAIRES");
-  EXPECT_EQ(results[0].Score, 16);
+  harness::ExpectResult(out, "ZOE", {"HORAIRES", "DODOVUR", 1, 16});
 }
 
 // The picker shows what the pupil's folder holds; Esc ends the run with nothing recorded.
@@ -149,8 +134,7 @@ TEST(DodovurRun, ThePickerOpensOnTheWorkingFolderThenOnTheProgramsOne) {
     run.files["notes.txt"] = Bytes("pas un exercice");
     run.pupil.AwaitDialog("FICHIERS").Wait(2).Key("Esc");
     Outcome out = harness::RunProgram(Dodovur(), run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
-    EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+    harness::ExpectCleanRun(out);
     auto listed = [&](const std::string& name) {
       for (const auto& t : out.texts)
         if (t.text.rfind(name, 0) == 0) return true;
@@ -159,10 +143,7 @@ TEST(DodovurRun, ThePickerOpensOnTheWorkingFolderThenOnTheProgramsOne) {
     EXPECT_EQ(listed("maison.dat"), own) << out.Describe();
     EXPECT_EQ(listed("horaires.dat"), !own) << out.Describe();
     EXPECT_FALSE(listed("notes.txt"));
-    PupilRecord pupil;
-    std::vector<ScoreRecord> results;
-    ASSERT_TRUE(out.Scores("ZOE", pupil, results));
-    EXPECT_TRUE(results.empty());
+    harness::ExpectResults(out, "ZOE", {});
   }
 }
 
@@ -177,14 +158,8 @@ TEST(DodovurRun, TheFileChosenInThePickerIsWorked) {
     p.Key("Enter");
   });
   Outcome out = harness::RunProgram(Dodovur(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].ExerciseName, "MAISON");
-  EXPECT_EQ(results[0].Score, 33);
+  harness::ExpectCleanRun(out);
+  harness::ExpectResult(out, "ZOE", {"MAISON", "DODOVUR", 1, 33});
 }
 
 TEST(DodovurRun, AFileThatCannotServeIsSaidAndNothingRecorded) {
@@ -202,15 +177,11 @@ TEST(DodovurRun, AFileThatCannotServeIsSaidAndNothingRecorded) {
     if (c.text) run.files[c.name] = Bytes(c.text);
     run.pupil.AwaitDialog(" INFO ").Key("Enter");
     Outcome out = harness::RunProgram(Dodovur(), run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
-    EXPECT_FALSE(out.stalled) << out.Describe();
+    harness::ExpectCleanRun(out);
     ASSERT_FALSE(out.dialogs.empty()) << out.Describe();
     EXPECT_EQ(out.dialogs.back().text, c.said) << out.Describe();
     EXPECT_FALSE(out.SawDialog("Confirmation"));
-    PupilRecord pupil;
-    std::vector<ScoreRecord> results;
-    ASSERT_TRUE(out.Scores("ZOE", pupil, results));
-    EXPECT_TRUE(results.empty());
+    harness::ExpectResults(out, "ZOE", {});
   }
 }
 

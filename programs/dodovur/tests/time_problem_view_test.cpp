@@ -7,8 +7,8 @@
 #include "foundation/events.h"
 #include "platform/cp437.h"
 #include "shell/commands.h"
+#include "tests/view_fixture.h"
 #include "ui/draw.h"
-#include "ui/tests/view_fixture.h"
 
 namespace {
 

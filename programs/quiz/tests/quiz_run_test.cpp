@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <source_location>
 #include <string>
 
 #include "platform/cp437.h"
@@ -82,15 +83,9 @@ void Answer(Pupil& pupil, int number, char key) {
   });
 }
 
-void ExpectScore(const Outcome& out, int score) {
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u) << out.Describe();
-  EXPECT_EQ(results[0].ExerciseName, "CALCUL6O");
-  EXPECT_EQ(results[0].ProgramName, "QUIZ");
-  EXPECT_EQ(results[0].Tries, 1);
-  EXPECT_EQ(results[0].Score, score);
+void ExpectScore(const Outcome& out, int16_t score,
+                 std::source_location where = std::source_location::current()) {
+  harness::ExpectResult(out, "ZOE", {"CALCUL6O", "QUIZ", 1, score}, where);
 }
 
 }  // namespace
@@ -101,8 +96,7 @@ TEST(QuizRun, FiveRightAnswersMakeAHundred) {
   for (int i = 1; i <= 5; ++i) Answer(q.run.pupil, i, kRight[i - 1]);
   q.run.pupil.AwaitText("Exercice réussi à 100 %").Key("Enter");
   Outcome out = harness::RunProgram(App(), q.run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   ASSERT_FALSE(out.dialogs.empty());
   EXPECT_EQ(out.dialogs[0].text,
             " Tu vas répondre à 5 questions. \r\r Lis attentivement toutes les propositions.");
@@ -119,7 +113,7 @@ TEST(QuizRun, TwoWrongAnswersFail) {
   for (int i = 1; i <= 5; ++i) Answer(q.run.pupil, i, keys[i - 1]);
   q.run.pupil.AwaitText("ECHEC tu n'as que 60 %").Key("Enter");
   Outcome out = harness::RunProgram(App(), q.run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("  Réponse FAUSSE !  ")) << out.Describe();
   ExpectScore(out, 60);
 }
@@ -133,7 +127,7 @@ TEST(QuizRun, QuittingAfterTwoQuestionsAsksAndRecordsThem) {
     p.Key("Alt-X").AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
   });
   Outcome out = harness::RunProgram(App(), q.run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("L'exercice n'est pas terminé ! Veux-tu vraiment quitter ?"));
   ExpectScore(out, 20);
 }
@@ -153,7 +147,7 @@ TEST(QuizRun, TheHelpIsTheQuizsOwn) {
     p.Wait(2).Key("Alt-X").AwaitDialog("Confirmation").Key("Enter");
   });
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.Saw("QUIZ : choisis la bonne réponse")) << out.Describe();
 }
 
@@ -174,8 +168,7 @@ TEST(QuizRun, WithoutAQuizTheRunEndsInOrder) {
     run.files["ZOE.sco"] = harness::ScoreFile(kZoe, {});
     run.pupil.AwaitDialog(" INFO ").Key("Enter");
     Outcome out = harness::RunProgram(App(), run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
-    EXPECT_FALSE(out.stalled) << out.Describe();
+    harness::ExpectCleanRun(out);
     EXPECT_EQ(out.Titles(), std::vector<std::string>{" INFO "}) << "no code asked";
     EXPECT_TRUE(out.SawMessage(r.message)) << out.Describe();
     EXPECT_EQ(out.File("ZOE.sco"), harness::ScoreFile(kZoe, {}));

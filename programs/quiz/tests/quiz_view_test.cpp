@@ -8,9 +8,9 @@
 #include "platform/bios/clock.h"
 #include "platform/graph/graph.h"
 #include "programs/quiz/question_view.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/draw.h"
-#include "ui/tests/view_test_support.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "platform/graph/graph.h"
 #include "programs/regtrois/proportion_view.h"
 #include "shell/skip_verify.h"
+#include "tests/view_fixture.h"
 #include "ui/application.h"
 #include "ui/key_codes.h"
-#include "ui/tests/view_fixture.h"
 
 namespace {
 

@@ -95,13 +95,6 @@ void AnswerRight(Pupil& pupil, int from, int to) {
     });
 }
 
-std::vector<ScoreRecord> Results(const Outcome& out) {
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  EXPECT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  return results;
-}
-
 }  // namespace
 
 TEST(RegtroisRun, TenRightAnswersRecordAHundred) {
@@ -109,20 +102,13 @@ TEST(RegtroisRun, TenRightAnswersRecordAHundred) {
   AnswerRight(run.pupil, 1, 10);
   run.pupil.AwaitDialog(" INFO ").Key("Enter");  // the mastery message
   Outcome out = harness::RunProgram(Regtrois(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("Ton résultat est bon,\rtu marques 10 points.\r")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("Exercice réussi à 100 %")) << out.Describe();
   EXPECT_FALSE(out.SawDialog("Confirmation"));
   EXPECT_TRUE(out.Saw("Produit en croix, fichier: PROP1"));
   EXPECT_TRUE(out.Saw("dans la derniere case"));
-  const std::vector<ScoreRecord> results = Results(out);
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].ExerciseName, "PROP1");
-  EXPECT_EQ(results[0].ProgramName, "REGTROIS");
-  EXPECT_EQ(results[0].Tries, 1);
-  EXPECT_EQ(results[0].Score, 100);
+  harness::ExpectResult(out, "ZOE", {"PROP1", "REGTROIS", 1, 100});
 }
 
 // Exercise 1: two hints (the second is free), a check before any formula ("Mauvaise saisie"),
@@ -145,18 +131,14 @@ TEST(RegtroisRun, HintsAndMistakesCostTheirPoints) {
   AnswerRight(run.pupil, 2, 10);
   run.pupil.AwaitDialog(" INFO ").Key("Enter");
   Outcome out = harness::RunProgram(Regtrois(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("Mauvaise saisie")) << out.Describe();
   EXPECT_TRUE(
       out.SawMessage("Tu ne trouves pas la bonne solution\rcherche encore! Tu perds 2 points."))
       << out.Describe();
   EXPECT_TRUE(out.SawMessage("Ton résultat est bon,\rtu marques 5 points.")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("Exercice réussi à 95 %")) << out.Describe();
-  const std::vector<ScoreRecord> results = Results(out);
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].ExerciseName, "PROP2");
-  EXPECT_EQ(results[0].Score, 95);
+  harness::ExpectResult(out, "ZOE", {"PROP2", "REGTROIS", 1, 95});
 }
 
 TEST(RegtroisRun, SkippingShowsTheSolutionAsWritten) {
@@ -176,17 +158,16 @@ TEST(RegtroisRun, SkippingShowsTheSolutionAsWritten) {
   });
   OnExercise(run.pupil, 2, [](Pupil& p, ProportionView&) { p.Key("Alt-X"); });
   Outcome out = harness::RunProgram(Regtrois(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_FALSE(out.SawDialog("Confirmation")) << "a run without points quits unasked";
-  EXPECT_TRUE(Results(out).empty());
+  harness::ExpectResults(out, "ZOE", {});
 }
 
 TEST(RegtroisRun, ThePickerCancelledEndsTheRun) {
   Launch run = ZoeWith({"ZOE"});
   run.pupil.AwaitDialog("FICHIERS").Key("Esc");
   Outcome out = harness::RunProgram(Regtrois(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_FALSE(out.SawDialog("CODE"));
   EXPECT_FALSE(out.Saw("Tu dois placer les nombres"));
   EXPECT_EQ(out.File("ZOE.sco"), harness::ScoreFile(kZoe, {}));
@@ -220,8 +201,7 @@ TEST(RegtroisRun, ASetThatCannotServeIsSaidAndNothingStarts) {
     Launch run = ZoeWith({c.set, "ZOE"});
     run.pupil.AwaitDialog(" INFO ").Key("Enter");
     Outcome out = harness::RunProgram(Regtrois(), run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
-    EXPECT_FALSE(out.stalled) << out.Describe();
+    harness::ExpectCleanRun(out);
     EXPECT_TRUE(out.SawMessage(c.message)) << out.Describe();
     EXPECT_FALSE(out.Saw("Tu dois placer les nombres"));
     EXPECT_FALSE(out.SawDialog("CODE"));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <source_location>
 
 #include "foundation/collections.h"
 #include "platform/cp437.h"
@@ -49,15 +50,9 @@ std::vector<std::string> ShippedLines() {
   return lines;
 }
 
-void ExpectOneResult(const Outcome& out, const std::string& name, int16_t score) {
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u) << out.Describe();
-  EXPECT_EQ(results[0].ExerciseName, name);
-  EXPECT_EQ(results[0].ProgramName, "ZIVIVA");
-  EXPECT_EQ(results[0].Tries, 1);
-  EXPECT_EQ(results[0].Score, score);
+void ExpectOneResult(const Outcome& out, const std::string& name, int16_t score,
+                     std::source_location where = std::source_location::current()) {
+  harness::ExpectResult(out, "ZOE", {name, "ZIVIVA", 1, score}, where);
 }
 
 void ExpectNothingRecorded(const Outcome& out) {
@@ -76,9 +71,7 @@ TEST(ZivivaRun, TheThreeShippedMazesWalkedWithTheKeysRecordAHundred) {
     run.pupil.AwaitText(before[k - 1]).Type(keys).AwaitDialog(" INFO ").Key("Enter");
   }
   Outcome out = harness::RunProgram(Ziviva(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.Saw("2x3"));
   EXPECT_TRUE(out.SawMessage("Encore 2 exercices à faire !\rLa Force est de nouveau avec toi! "))
       << out.Describe();
@@ -96,9 +89,7 @@ TEST(ZivivaRun, TwoRefusedMovesInRoomAEndTheRunWithTheCurtain) {
   run.pupil.AwaitText("Force:  100").Type("7").AwaitText("Force:    3").Type("9");
   run.pupil.AwaitDialog(" INFO ").Key("Enter");
   Outcome out = harness::RunProgram(Ziviva(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("Plus de force, erreur fatale!")) << out.Describe();
   ExpectNothingRecorded(out);
 }
@@ -156,9 +147,7 @@ TEST(ZivivaRun, ATeachersFileElsewhereWithCrLfLinesIsWalkedWithClicks) {
   }
   run.pupil.AwaitDialog(" INFO ").Key("Enter");
   Outcome out = harness::RunProgram(Ziviva(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_EQ(out.dialogs.back().text, "Exercice réussi à 100 %") << out.Describe();
   ExpectOneResult(out, "MES-LABY", 100);
 }
@@ -169,8 +158,7 @@ TEST(ZivivaRun, AFileThatIsNotZivivaPlaysOneMaze) {
   Launch run = teacher.Run();
   run.pupil.AwaitText("Force:  100").Type(kRowsWay).AwaitDialog(" INFO ").Key("Enter");
   Outcome out = harness::RunProgram(Ziviva(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_FALSE(out.SawMessage("Encore")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("tu n'as que 51 %")) << out.Describe();
   ExpectOneResult(out, "MES-LABY", 51);
@@ -192,9 +180,7 @@ TEST(ZivivaRun, AFileThatCannotServeEndsFatallyWithNothingRecorded) {
       run.pupil.AwaitText("Force:  100").Type(kRowsWay).AwaitDialog(" INFO ").Key("Enter");
     run.pupil.AwaitDialog(" INFO ").Key("Enter");  // the file's fault
     Outcome out = harness::RunProgram(Ziviva(), run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
-    EXPECT_FALSE(out.stalled) << out.Describe();
-    EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+    harness::ExpectCleanRun(out);
     EXPECT_TRUE(out.SawMessage("Fichier de données non valide.\rmes-labyrinthes.txt"))
         << out.Describe();
     EXPECT_NE(out.output.find(c.output), std::string::npos) << out.Describe();
