@@ -9,9 +9,9 @@
 #include "programs/ortolin/parallel_view.h"
 #include "programs/ortolin/perpendicular_view.h"
 #include "shell/random.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/draw.h"
-#include "ui/tests/view_test_support.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <source_location>
 
 #include "platform/cp437.h"
 #include "platform/graph/framebuffer.h"
@@ -132,21 +133,10 @@ void PlayRight(Pupil& pupil, int from, int to) {
   }
 }
 
-void ExpectRecord(const Outcome& out, int16_t score) {
-  PupilRecord pupil;
-  std::vector<ScoreRecord> got;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, got)) << out.Describe();
-  ASSERT_EQ(got.size(), 1u) << out.Describe();
-  EXPECT_EQ(got[0].ExerciseName, "");
-  EXPECT_EQ(got[0].ProgramName, "ORTOLIN");
-  EXPECT_EQ(got[0].Tries, 1);
-  EXPECT_EQ(got[0].Score, score);
-}
-
-void ExpectClean(const Outcome& out) {
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
-  EXPECT_EQ(out.awaitFailed, "") << out.Describe();
+// Zoé's first try, with this score.
+void ExpectRecord(const Outcome& out, int16_t score,
+                  std::source_location where = std::source_location::current()) {
+  harness::ExpectResult(out, "ZOE", {"", "ORTOLIN", 1, score}, where);
 }
 
 int Count(const Outcome& out, const std::string& message) {
@@ -191,7 +181,7 @@ TEST(OrtolinRun, TenBoardsRightRecordAHundred) {
   }
   run.pupil.AwaitText("Exercice réussi à 100 %").Key("Enter");
   Outcome out = harness::RunProgram(Ortolin(), run);
-  ExpectClean(out);
+  harness::ExpectCleanRun(out);
   for (int n = 1; n <= 10; ++n)
     EXPECT_EQ(Count(out, "Exercice " + std::to_string(n) + " réussi!"), 1) << out.Describe();
   EXPECT_FALSE(out.SawMessage("C'est raté"));
@@ -227,7 +217,7 @@ TEST(OrtolinRun, OneWrongClickRecordsNinetyNine) {
   PlayRight(run.pupil, 7, 10);
   run.pupil.AwaitText("Exercice réussi à 99 %").Key("Enter");
   Outcome out = harness::RunProgram(Ortolin(), run);
-  ExpectClean(out);
+  harness::ExpectCleanRun(out);
   EXPECT_EQ(Count(out, "Il faut cliquer sur la droite"), 2) << out.Describe();
   EXPECT_EQ(Count(out, "Il faut cliquer suffisemment loin"), 2) << out.Describe();
   EXPECT_EQ(Count(out, "C'est raté"), 1) << out.Describe();
@@ -257,15 +247,12 @@ TEST(OrtolinRun, TheEleventhWrongClickEndsTheBoard) {
       p.Key("Alt-Q");  // a run without points ends without a question or a record
     });
     Outcome out = harness::RunProgram(Ortolin(), run);
-    ExpectClean(out);
+    harness::ExpectCleanRun(out);
     EXPECT_EQ(Count(out, "C'est raté"), wrong) << out.Describe();
     EXPECT_EQ(Count(out, "On passe au suivant!"), wrong == 11 ? 1 : 0) << out.Describe();
     EXPECT_EQ(Count(out, "Exercice 1 réussi!"), wrong == 10 ? 1 : 0) << out.Describe();
     EXPECT_FALSE(out.SawDialog("Confirmation"));
-    PupilRecord pupil;
-    std::vector<ScoreRecord> got;
-    ASSERT_TRUE(out.Scores("ZOE", pupil, got));
-    EXPECT_TRUE(got.empty());
+    harness::ExpectResults(out, "ZOE", {});
   }
 }
 
@@ -298,7 +285,7 @@ TEST(OrtolinRun, HelpPagesAndTheScoresWindow) {
     p.AwaitText("tu n'as que 50 %").Key("Enter");
   });
   Outcome out = harness::RunProgram(Ortolin(), run);
-  ExpectClean(out);
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawDialog("AIDE"));
   EXPECT_TRUE(out.Saw("Comment viser")) << "PgDn turned the help's page";
   ExpectRecord(out, 50);

@@ -79,8 +79,7 @@ TEST(WageslipRun, ACompleteSlipMakesAHundredWithoutAQuestion) {
   Verify(run.pupil);
   run.pupil.AwaitText("Exercice réussi à 100 %").Key("Enter");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_FALSE(out.SawDialog("Confirmation")) << out.Describe();
   EXPECT_FALSE(out.SawMessage("il y a une erreur")) << out.Describe();
   // The slip as the pupil read it: the employer, his job and name in red, the salary.
@@ -92,14 +91,7 @@ TEST(WageslipRun, ACompleteSlipMakesAHundredWithoutAQuestion) {
     for (const harness::TextSeen& t : out.texts) red = red || (t.text == text && t.color == 4);
     EXPECT_TRUE(red) << text;
   }
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].ExerciseName, "");
-  EXPECT_EQ(results[0].ProgramName, "WAGESLIP");
-  EXPECT_EQ(results[0].Tries, 1);
-  EXPECT_EQ(results[0].Score, 100);
+  harness::ExpectResult(out, "ZOE", {"", "WAGESLIP", 1, 100});
 }
 
 TEST(WageslipRun, EachCheckScoresTheFirstWrongFieldAndGivesItTheFocus) {
@@ -137,14 +129,9 @@ TEST(WageslipRun, EachCheckScoresTheFirstWrongFieldAndGivesItTheFocus) {
   Verify(run.pupil);
   run.pupil.AwaitText("Exercice réussi à 100 %").Key("Enter");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_FALSE(out.SawDialog("Confirmation")) << out.Describe();
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].Score, 100);
+  harness::ExpectResult(out, "ZOE", {"", "WAGESLIP", 1, 100});
 }
 
 TEST(WageslipRun, ASlipWithAnErrorIsShownInTheScoreBoxButNeverRecorded) {
@@ -156,8 +143,7 @@ TEST(WageslipRun, ASlipWithAnErrorIsShownInTheScoreBoxButNeverRecorded) {
   run.pupil.Key("Alt-R").AwaitDialog(" INFO ").Key("Enter").Wait(1);
   run.pupil.Key("Alt-Q").AwaitDialog("Confirmation").Key("Enter").Wait(2);
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("il y a une erreur à cet endroit")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("Score actuel:     16")) << out.Describe();
   EXPECT_FALSE(out.SawMessage("Exercice")) << out.Describe();
@@ -177,8 +163,7 @@ TEST(WageslipRun, NoSalaryOrNoJobEndsTheRun) {
     Launch run = WithZoe();
     r.act(run.pupil);
     Outcome out = harness::RunProgram(App(), run);
-    EXPECT_EQ(out.exitCode, 0) << r.what << out.Describe();
-    EXPECT_FALSE(out.stalled) << r.what << out.Describe();
+    harness::ExpectCleanRun(out);
     EXPECT_FALSE(out.Saw("BULLETIN DE PAIE")) << r.what;
     EXPECT_EQ(out.dialogs.size(), 1u) << r.what << out.Describe();  // the salary dialog only
     ExpectNothingRecorded(out);
@@ -219,7 +204,7 @@ TEST(WageslipRun, GoPastesTheCalculatorIntoTheFocusedField) {
   });
   run.pupil.Wait(2).Key("Alt-Q");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.Saw("150.45")) << out.Describe();
   EXPECT_FALSE(out.SawDialog("Confirmation")) << "nothing to lose yet";
   ExpectNothingRecorded(out);
