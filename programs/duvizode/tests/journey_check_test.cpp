@@ -9,8 +9,8 @@
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
 #include "programs/duvizode/journey_view.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
-#include "ui/tests/view_test_support.h"
 
 namespace {
 

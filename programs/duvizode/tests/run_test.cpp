@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <source_location>
 #include <string>
 
 #include "platform/cp437.h"
@@ -76,15 +77,10 @@ void DrawJourney(Pupil& p) {
   DrawLine(p, 12, 4, 18, 0);
 }
 
-void ExpectRecorded(const Outcome& out, int score) {
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].ExerciseName, "TEST");
-  EXPECT_EQ(results[0].ProgramName, "DUVIZODE");
-  EXPECT_EQ(results[0].Tries, 1);
-  EXPECT_EQ(results[0].Score, score);
+// Zoé's first try of the test stories, with this score.
+void ExpectRecorded(const Outcome& out, int16_t score,
+                    std::source_location where = std::source_location::current()) {
+  harness::ExpectResult(out, "ZOE", {"TEST", "DUVIZODE", 1, score}, where);
 }
 
 }  // namespace
@@ -99,9 +95,7 @@ TEST(DuvizodeRun, TenExactJourneysRecordAHundred) {
   }
   run.pupil.AwaitNewText("Exercice réussi à").Key("Enter");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("C'est la bonne réponse")) << out.Describe();
   EXPECT_FALSE(out.SawMessage("sur 10 à cet exercice")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("Exercice réussi à 100 %")) << out.Describe();
@@ -121,8 +115,7 @@ TEST(DuvizodeRun, TwoChecksOfNothingRecordEighty) {
   }
   run.pupil.AwaitNewText("Exercice réussi à").Key("Enter");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("Tout est faux, \rtu obtiens 0 sur 10 à cet exercice."))
       << out.Describe();
   EXPECT_TRUE(out.SawMessage("Exercice réussi à 80 %")) << out.Describe();
@@ -149,8 +142,7 @@ TEST(DuvizodeRun, EraseGivesTheSameStoryOnACleanGraph) {
     });
   });
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("C'est la bonne réponse")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("tu n'as que 10 %")) << out.Describe();
   ExpectRecorded(out, 10);
@@ -173,13 +165,9 @@ TEST(DuvizodeRun, AStoryFileThatCannotServeEndsTheRunWithNothingRecorded) {
     if (!c.present) run.files.erase("TEST.chp");
     run.pupil.AwaitDialog(" INFO ").Key("Enter");
     Outcome out = harness::RunProgram(App(), run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
-    EXPECT_FALSE(out.stalled) << out.Describe();
+    harness::ExpectCleanRun(out);
     EXPECT_TRUE(out.SawMessage(c.message)) << out.Describe();
     EXPECT_FALSE(out.Saw("Trace le déplacement de l'histoire"));
-    PupilRecord pupil;
-    std::vector<ScoreRecord> results;
-    ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-    EXPECT_TRUE(results.empty());
+    harness::ExpectResults(out, "ZOE", {});
   }
 }

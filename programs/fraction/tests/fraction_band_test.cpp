@@ -191,9 +191,7 @@ TEST(FractionBand, AnswersStepsAndPoints) {
     Outcome out = harness::RunProgram(
         [=] { return std::make_unique<FixedFractionApp>(count, done, std::vector<SumDraw>{sum}); },
         run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
-    EXPECT_FALSE(out.stalled) << out.Describe();
-    EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+    harness::ExpectCleanRun(out);
 
     std::vector<std::string> said, want;
     for (const harness::Dialog& d : out.dialogs)
@@ -208,13 +206,7 @@ TEST(FractionBand, AnswersStepsAndPoints) {
                    " %, (il faut 76%)");
     EXPECT_EQ(said, want) << out.Describe();
 
-    PupilRecord pupil;
-    std::vector<ScoreRecord> results;
-    ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].ExerciseName, "FracComp");
-    EXPECT_EQ(results[0].ProgramName, "FRACTION");
-    EXPECT_EQ(results[0].Score, std::max<int16_t>(c.points, 0));
+    harness::ExpectResult(out, "ZOE", {"FracComp", "FRACTION", 1, std::max<int16_t>(c.points, 0)});
 
     for (const Drawn& d : c.drawn) {
       bool seen = false;

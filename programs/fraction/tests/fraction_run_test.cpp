@@ -95,20 +95,11 @@ TEST(FractionRun, TenSumsRecordAHundredInEachMode) {
     run.seed = 5;
     AnswerAll(run.pupil);
     Outcome out = harness::RunProgram(Fraction(), run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
-    EXPECT_FALSE(out.stalled) << out.Describe();
-    EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+    harness::ExpectCleanRun(out);
     EXPECT_TRUE(out.Saw(c.title));
     EXPECT_TRUE(out.SawMessage("Exercice réussi à 100 %")) << out.Describe();
     EXPECT_FALSE(out.SawDialog("Confirmation"));
-    PupilRecord pupil;
-    std::vector<ScoreRecord> results;
-    ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].ExerciseName, c.name);
-    EXPECT_EQ(results[0].ProgramName, "FRACTION");
-    EXPECT_EQ(results[0].Tries, 1);
-    EXPECT_EQ(results[0].Score, 100);
+    harness::ExpectResult(out, "ZOE", {c.name, "FRACTION", 1, 100});
   }
 }
 
@@ -124,8 +115,7 @@ TEST(FractionRun, FinishedBandsStayDrawnOverTheStaircase) {
   run.pupil.AwaitDialog("Confirmation").Key("Enter");
   run.pupil.AwaitDialog(" INFO ").Key("Enter");
   Outcome out = harness::RunProgram(Fraction(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   bool version = false;
   for (const harness::Dialog& d : out.dialogs)
     version |= d.text.find("\rVersion 1.2\r") != std::string::npos;

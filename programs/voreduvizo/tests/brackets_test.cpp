@@ -10,9 +10,9 @@
 #include "platform/cp437.h"
 #include "programs/voreduvizo/bracket_field.h"
 #include "shell/random.h"
+#include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/key_codes.h"
-#include "ui/tests/view_test_support.h"
 
 namespace {
 

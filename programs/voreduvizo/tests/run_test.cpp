@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <source_location>
 #include <string>
 
 #include "platform/cp437.h"
@@ -78,15 +79,10 @@ void Solve(Pupil& pupil, int from, int to) {
     });
 }
 
-void ExpectScore(const Outcome& out, const std::string& name, int score) {
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u) << out.Describe();
-  EXPECT_EQ(results[0].ExerciseName, name);
-  EXPECT_EQ(results[0].ProgramName, "VOREDUVI");
-  EXPECT_EQ(results[0].Tries, 1);
-  EXPECT_EQ(results[0].Score, score);
+// Zoé's first try of this exercise, with this score.
+void ExpectScore(const Outcome& out, const std::string& name, int16_t score,
+                 std::source_location where = std::source_location::current()) {
+  harness::ExpectResult(out, "ZOE", {name, "VOREDUVI", 1, score}, where);
 }
 
 }  // namespace
@@ -96,8 +92,7 @@ TEST(VoreduvizoRun, TenSolvedInPositiveMode) {
   Solve(run.pupil, 1, 10);
   run.pupil.AwaitText("Exercice réussi à 100 %").Key("Enter");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("Très bien,\rtu marques 10 points.")) << out.Describe();
   EXPECT_TRUE(out.Saw("Vazorururo: version Positive."));
   ExpectScore(out, "Positive", 100);
@@ -118,7 +113,7 @@ TEST(VoreduvizoRun, TheModeNamesTheRecord) {
       p.Key("Alt-Q").AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
     });
     Outcome out = harness::RunProgram(App(), run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
+    harness::ExpectCleanRun(out);
     EXPECT_TRUE(out.Saw(r.title)) << out.Describe();
     ExpectScore(out, r.name, 10);
   }
@@ -141,7 +136,7 @@ TEST(VoreduvizoRun, SuivantShowsTheSolutionAndScoresNothing) {
     p.Key("Alt-Q").AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
   });
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   ExpectScore(out, "Positive", 10);
 }
 
@@ -157,5 +152,5 @@ TEST(VoreduvizoRun, TheFieldKeepsTheKeysAfterAMessage) {
     });
   });
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
 }
