@@ -75,13 +75,6 @@ std::string OwnSet(const TempFolder& folder, const std::string& name, int blocks
   return folder / name;
 }
 
-std::vector<ScoreRecord> Results(const Outcome& out) {
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  EXPECT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  return results;
-}
-
 }  // namespace
 
 // The pupil reads the statement on the screen, finds its problem in the set and writes x.
@@ -106,21 +99,14 @@ TEST(SetformRun, TenSolvedProblemsRecordAHundred) {
     });
   run.pupil.AwaitDialog(" INFO ").Key("Enter");  // the mastery message
   Outcome out = harness::RunProgram(Setform(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("Bonne réponse.\rTu marques 10 points.")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("Exercice réussi à 100 %")) << out.Describe();
   EXPECT_FALSE(out.SawDialog("Confirmation"));
   EXPECT_TRUE(out.Saw("Mise en équation: fichier EQUA1"));
   EXPECT_TRUE(out.Saw("Ecris l'équation et résous-la!"));
   EXPECT_TRUE(out.Saw("tu obtiens: x=...la solution"));
-  const std::vector<ScoreRecord> results = Results(out);
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].ExerciseName, "EQUA1");
-  EXPECT_EQ(results[0].ProgramName, "SETFORM");
-  EXPECT_EQ(results[0].Tries, 1);
-  EXPECT_EQ(results[0].Score, 100);
+  harness::ExpectResult(out, "ZOE", {"EQUA1", "SETFORM", 1, 100});
 }
 
 // Exercise 1 (x = 5): an accepted line stays written above the input, one line lower; a line
@@ -154,8 +140,7 @@ TEST(SetformRun, TheLinesOfOneExercise) {
     p.AwaitDialog(" INFO ").Key("Enter");
   });
   Outcome out = harness::RunProgram(Setform(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("Il manque des parenthèses.")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("Bonne réponse.\rTu marques 9 points.")) << out.Describe();
   EXPECT_TRUE(
@@ -167,10 +152,7 @@ TEST(SetformRun, TheLinesOfOneExercise) {
   const uint8_t black[3] = {0, 0, 0};
   EXPECT_EQ(screen_text::ReadText(shot, kLineX + 4, kLineY + 4, black, 27), "x+x=10");
   EXPECT_EQ(screen_text::ReadText(shot, kLineX + 4, kLineY + 16, black, 27), "");
-  const std::vector<ScoreRecord> results = Results(out);
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].ExerciseName, "CINQ");
-  EXPECT_EQ(results[0].Score, 9);
+  harness::ExpectResult(out, "ZOE", {"CINQ", "SETFORM", 1, 9});
 }
 
 TEST(SetformRun, ASolutionWithoutValueEndsTheRun) {
@@ -178,8 +160,7 @@ TEST(SetformRun, ASolutionWithoutValueEndsTheRun) {
   Launch run = ZoeWith({OwnSet(folder, "douze.mis", 10, "x = douze"), "ZOE"});
   run.pupil.AwaitDialog(" INFO ").Key("Enter");
   Outcome out = harness::RunProgram(Setform(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("erreur d'énoncé")) << out.Describe();
   EXPECT_FALSE(out.SawDialog("Confirmation")) << "no point won: the run ends unasked";
   EXPECT_EQ(out.File("ZOE.sco"), harness::ScoreFile(kZoe, {}));
@@ -199,8 +180,7 @@ TEST(SetformRun, SetsThatCannotServeAndThePicker) {
     Launch run = ZoeWith({c.set, "ZOE"});
     run.pupil.AwaitDialog(" INFO ").Key("Enter");
     Outcome out = harness::RunProgram(Setform(), run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
-    EXPECT_FALSE(out.stalled) << out.Describe();
+    harness::ExpectCleanRun(out);
     EXPECT_TRUE(out.SawMessage(c.message)) << out.Describe();
     EXPECT_FALSE(out.Saw("Il faut bien lire l'énoncé,"));
     EXPECT_FALSE(out.SawDialog("CODE"));
@@ -209,8 +189,7 @@ TEST(SetformRun, SetsThatCannotServeAndThePicker) {
   Launch run = ZoeWith({"ZOE"});
   run.pupil.AwaitDialog("FICHIERS").Key("Esc");
   Outcome out = harness::RunProgram(Setform(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_FALSE(out.SawDialog("CODE"));
   EXPECT_EQ(out.File("ZOE.sco"), harness::ScoreFile(kZoe, {}));
 }
