@@ -14,6 +14,9 @@
 #   xvfb_finish [STEPS]        waits for the program's end; its exit code must be 0
 #   fail MESSAGE               the program's output, errors and last screenshot, then exit 1
 #   cpu, shot, pixel X Y       processor ticks of $pid; $work/shot.png; one pixel of it
+#   xvfb_pupil CODE LAST FIRST CLASS     $work/CODE.sco: the pupil's record, no result yet
+#   xvfb_expect_result CODE EXERCISE PROGRAM TRIES SCORE   the one result CODE.sco must hold
+#   await_colour WxH+X+Y RRGGBB [STEPS]  waits until that colour shows in the rectangle
 # STEPS are waits of 50 ms.
 
 # xdotool types "é" through the locale: a UTF-8 one whatever the caller's (a fresh system's
@@ -141,3 +144,32 @@ xvfb_finish() {
 cpu() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 shot() { import -window "$wid" "$work/shot.png" 2>/dev/null; }
 pixel() { convert "$work/shot.png" -format "%[pixel:p{$1,$2}]" info: 2>/dev/null; }
+
+# A length byte, the text, then zeros up to the field's size.
+_xvfb_field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
+# A 16-bit little-endian number.
+_xvfb_word() { printf "\\$(printf '%03o' $(($1 & 255)))\\$(printf '%03o' $((($1 >> 8) & 255)))"; }
+
+xvfb_pupil() {
+  { _xvfb_field "$2" 20; _xvfb_field "$3" 20; _xvfb_field "$4" 10; } >"$work/$1.sco"
+  [ "$(wc -c <"$work/$1.sco")" -eq 53 ] || fail "pupil record of $1"
+}
+
+xvfb_expect_result() {
+  _xw=$({ _xvfb_field "$2" 8; _xvfb_field "$3" 8; _xvfb_word "$4"; _xvfb_word "$5"; } | od -An -tx1)
+  _xg=$(tail -c +54 "$work/$1.sco" | od -An -tx1)
+  [ "$_xg" = "$_xw" ] || fail "$1.sco holds$_xg, not$_xw ($2, $3, $4 tries, $5 points)"
+}
+
+await_colour() {
+  _xi=0
+  while :; do
+    shot
+    # Everything else made black, then trimmed: a colour found leaves more than one pixel.
+    _xb=$(convert "$work/shot.png" -crop "$1" +repage -fill black +opaque "$2" -trim \
+      -format '%wx%h' info: 2>/dev/null)
+    case $_xb in ''|1x1) ;; *) return 0 ;; esac
+    _xi=$((_xi + 1)); [ $_xi -gt "${3:-100}" ] && fail "nothing in $2 at $1"
+    sleep 0.1
+  done
+}

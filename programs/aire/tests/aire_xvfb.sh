@@ -12,25 +12,13 @@ xvfb_require convert import
 xvfb_start
 
 # ZOE's score file: the pupil record (three length-prefixed fields of 20, 20, 10), no result.
-field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
-{ field Martin 20; field Zoe 20; field CM2 10; } >"$work/ZOE.sco"
-[ "$(wc -c <"$work/ZOE.sco")" -eq 53 ] || fail "score file fixture"
+xvfb_pupil ZOE Martin Zoe CM2
 
 # The bounding box "WxH+X+Y" of the pixels of one colour inside a rectangle of the window.
 box() {
   shot
   convert "$work/shot.png" -crop "$1" +repage -fill black +opaque "$2" -trim \
     -format '%wx%h' info: 2>/dev/null
-}
-# Waits until some pixel of that colour is in the rectangle.
-await_colour() {
-  i=0
-  while :; do
-    b=$(box "$1" "$2")
-    case $b in ''|1x1) ;; *) return 0 ;; esac
-    i=$((i + 1)); [ $i -gt 100 ] && fail "nothing in $2 at $1"
-    sleep 0.1
-  done
 }
 
 xvfb_launch "$aire" ZOE
@@ -67,7 +55,5 @@ xdotool key Return   # the mastery message
 xvfb_finish
 
 # One result after the pupil record: NIVEAU1, AIRE, tries 1, score 10.
-want=$(printf '\007NIVEAU1\000\004AIRE\000\000\000\000\001\000\012\000' | od -An -tx1)
-got=$(tail -c +54 "$work/ZOE.sco" | od -An -tx1)
-[ "$got" = "$want" ] || fail "ZOE.sco holds $got (area read $area from $b)"
+xvfb_expect_result ZOE NIVEAU1 AIRE 1 10
 echo "aire in a window passed (area $area)"

@@ -12,8 +12,7 @@ dodovur=$1
 xvfb_require convert import
 xvfb_start
 
-field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
-{ field Martin 20; field Zoe 20; field CM2 10; } >"$work/ZOE.sco"
+xvfb_pupil ZOE Martin Zoe CM2
 printf '#\r\nR=01:30:00\r\nUn film commence à 14 h et finit à 15 h 30.\r\nCombien dure-t-il ?\r\nR=16:05:00\r\nLe goûter est servi 35 min après la fin.\r\nQuelle heure est-il ?\r\n' |
   iconv -f UTF-8 -t CP437 >"$work/deux.dat" || fail "problem fixture"
 
@@ -79,7 +78,5 @@ xvfb_finish
 
 grep -qx 'Mémoire dispo à la fin : [0-9]*' "$work/out" || fail "no memory report"
 # One result after the pupil record: DEUX, DODOVUR, tries 1, score 96.
-want=$(printf '\004DEUX\000\000\000\000\007DODOVUR\000\001\000\140\000' | od -An -tx1)
-got=$(tail -c +54 "$work/ZOE.sco" | od -An -tx1)
-[ "$got" = "$want" ] || fail "ZOE.sco holds $got"
+xvfb_expect_result ZOE DEUX DODOVUR 1 96
 echo "dodovur in a window passed"

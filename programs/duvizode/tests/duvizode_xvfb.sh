@@ -11,8 +11,7 @@ duvizode=$1
 xvfb_require convert import
 xvfb_start
 
-field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
-{ field Martin 20; field Zoe 20; field CM2 10; } >"$work/ZOE.sco"
+xvfb_pupil ZOE Martin Zoe CM2
 for i in 1 2 3 4 5 6 7 8 9 10; do
   printf '#(0,0;6,4;12,4;18,0;)\r\nMarie marche 1 heure, se repose, puis revient.\r\n'
 done >"$work/TEST.chp"
@@ -65,7 +64,5 @@ sleep 0.5
 xdotool key Return   # the mastery message
 xvfb_finish
 
-want=$(printf "\\004TEST\\000\\000\\000\\000\\010DUVIZODE\\001\\000\\012\\000" | od -An -tx1)
-got=$(tail -c +54 "$work/ZOE.sco" | od -An -tx1)
-[ "$got" = "$want" ] || fail "ZOE.sco holds $got"
+xvfb_expect_result ZOE TEST DUVIZODE 1 10
 echo "duvizode in a window passed"

@@ -15,9 +15,7 @@ xvfb_require convert import
 xvfb_start
 
 # Zoé's score file: the pupil record (three length-prefixed fields of 20, 20, 10), no result.
-field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
-{ field Martin 20; field Zoe 20; field CM2 10; } >"$work/ZOE.sco"
-[ "$(wc -c <"$work/ZOE.sco")" -eq 53 ] || fail "score file fixture"
+xvfb_pupil ZOE Martin Zoe CM2
 
 # Waits until pixel X Y of the window is COLOUR ("srgb(170,170,170)").
 await_pixel() {

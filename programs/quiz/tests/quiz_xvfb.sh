@@ -12,19 +12,9 @@ fixtures=$2
 xvfb_require convert iconv
 xvfb_start
 
-field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
-{ field Martin 20; field Zoe 20; field CM2 10; } >"$work/ZOE.sco"
+xvfb_pupil ZOE Martin Zoe CM2
 iconv -f UTF-8 -t CP437 "$fixtures/calcul6o.txt" >"$work/calcul6o.txt"
 
-# Waits until some pixel of a colour shows in a rectangle of the window.
-await_colour() {
-  i=0
-  until shot && [ -n "$(convert "$work/shot.png" -crop "$1" +repage -fill black +opaque "$2" \
-      -trim -format '%w' info: 2>/dev/null | grep -v '^1$')" ]; do
-    i=$((i + 1)); [ $i -gt 100 ] && fail "nothing in $2 at $1"
-    sleep 0.1
-  done
-}
 
 xvfb_launch "$quiz" "$work/calcul6o.txt" ZOE
 xvfb_window 100
@@ -55,7 +45,5 @@ sleep 0.5
 xdotool key Return   # the mastery message
 xvfb_finish
 
-want=$(printf '\010CALCUL6O\004QUIZ\000\000\000\000\001\000\050\000' | od -An -tx1)
-got=$(tail -c +54 "$work/ZOE.sco" | od -An -tx1)
-[ "$got" = "$want" ] || fail "ZOE.sco holds $got"
+xvfb_expect_result ZOE CALCUL6O QUIZ 1 40
 echo "quiz in a window passed"

@@ -14,21 +14,8 @@ xvfb_require convert import
 xvfb_start
 
 # ZOE's score file: the pupil record (three length-prefixed fields of 20, 20, 10), no result.
-field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
-{ field Martin 20; field Zoe 20; field CM2 10; } >"$work/ZOE.sco"
+xvfb_pupil ZOE Martin Zoe CM2
 
-# Waits until some pixel of a colour is in a rectangle "WxH+X+Y" of the window.
-await_colour() {
-  i=0
-  while :; do
-    shot
-    b=$(convert "$work/shot.png" -crop "$1" +repage -fill black +opaque "$2" -trim \
-      -format '%wx%h' info: 2>/dev/null)
-    case $b in ''|1x1) ;; *) return 0 ;; esac
-    i=$((i + 1)); [ $i -gt 100 ] && fail "nothing in $2 at $1"
-    sleep 0.1
-  done
-}
 
 # Cell k's field and its "?" button, on the screen: the table lies at (330, 110).
 field_x() { case $1 in 1|3) echo 400 ;; *) echo 550 ;; esac; }
@@ -84,7 +71,5 @@ xdotool key Return   # the mastery message
 xvfb_finish
 
 # One result after the pupil record: PROP1, REGTROIS, tries 1, score 10.
-want=$(printf '\005PROP1\000\000\000\010REGTROIS\001\000\012\000' | od -An -tx1)
-got=$(tail -c +54 "$work/ZOE.sco" | od -An -tx1)
-[ "$got" = "$want" ] || fail "ZOE.sco holds $got (hints $hint1 $hint2 $hint3 $hint4)"
+xvfb_expect_result ZOE PROP1 REGTROIS 1 10
 echo "regtrois in a window passed"

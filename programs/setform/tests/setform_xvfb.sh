@@ -14,8 +14,7 @@ reader=$2
 xvfb_require convert import compare
 xvfb_start
 
-field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
-{ field Martin 20; field Zoe 20; field 4B 10; } >"$work/ZOE.sco"
+xvfb_pupil ZOE Martin Zoe 4B
 for k in 1 2 3 4 5 6 7 8 9 10; do
   printf '#\nx = 5\nLe double de x vaut 10.\nTrouve x (probleme %s).\n' $k
 done >"$work/cinq.mis"
@@ -86,7 +85,5 @@ xdotool key Return   # the mastery message
 xvfb_finish
 
 # One result after the pupil record: CINQ, SETFORM, tries 1, score 9.
-want=$(printf '\004CINQ\000\000\000\000\007SETFORM\000\001\000\011\000' | od -An -tx1)
-got=$(tail -c +54 "$work/ZOE.sco" | od -An -tx1)
-[ "$got" = "$want" ] || fail "ZOE.sco holds $got"
+xvfb_expect_result ZOE CINQ SETFORM 1 9
 echo "setform in a window passed"

@@ -15,8 +15,7 @@ solver=$3
 xvfb_require
 xvfb_start
 
-field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
-{ field Martin 20; field Zoe 20; field CM2 10; } >"$work/ZOE.sco"
+xvfb_pupil ZOE Martin Zoe CM2
 
 # The field's text (black on white at (22, 384), double size), with the caret out of the way.
 read_field() {
@@ -80,7 +79,5 @@ sleep 0.5
 xdotool key Return   # the mastery message
 xvfb_finish
 
-want=$(printf '\010Positive\010VOREDUVI\001\000\022\000' | od -An -tx1)
-got=$(tail -c +54 "$work/ZOE.sco" | od -An -tx1)
-[ "$got" = "$want" ] || fail "ZOE.sco holds $got, not $want ($first, $second: $answer)"
+xvfb_expect_result ZOE Positive VOREDUVI 1 18
 echo "voreduvizo in a window passed ($first, $second)"

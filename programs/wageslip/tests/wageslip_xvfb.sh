@@ -13,8 +13,7 @@ reader=$2
 xvfb_require import
 xvfb_start
 
-field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
-{ field Martin 20; field Zoe 20; field CM2 10; } >"$work/ZOE.sco"
+xvfb_pupil ZOE Martin Zoe CM2
 
 # The text at (x, y) in a colour, read off a fresh screenshot; awaited until it reads so.
 read_at() { shot; "$reader" "$work/shot.png" "$1" "$2" "$3" "$4"; }
@@ -80,7 +79,5 @@ sleep 0.6
 xdotool key Return   # the mastery message
 xvfb_finish
 
-want=$(printf '\000\000\000\000\000\000\000\000\000\010WAGESLIP\001\000\144\000' | od -An -tx1)
-got=$(tail -c +54 "$work/ZOE.sco" | od -An -tx1)
-[ "$got" = "$want" ] || fail "ZOE.sco holds $got"
+xvfb_expect_result ZOE "" WAGESLIP 1 100
 echo "wageslip in a window passed"

@@ -12,8 +12,7 @@ reader=$2
 xvfb_require
 xvfb_start
 
-field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
-{ field Martin 20; field Zoe 20; field CM2 10; } >"$work/ZOE.sco"
+xvfb_pupil ZOE Martin Zoe CM2
 
 # The text at (x, y) in a colour, read off a fresh screenshot.
 read_at() { shot; "$reader" "$work/shot.png" "$1" "$2" "$3" "$4"; }
@@ -60,7 +59,5 @@ xdotool key Return   # the mastery message
 xvfb_finish
 
 points=$((1 + 100 / (rooms + 2)))
-want=$(printf "\\000\\000\\000\\000\\000\\000\\000\\000\\000\\010ZEZUVIRO\\001\\000\\$(printf '%03o' $points)\\000" | od -An -tx1)
-got=$(tail -c +54 "$work/ZOE.sco" | od -An -tx1)
-[ "$got" = "$want" ] || fail "ZOE.sco holds $got ($length x $width, $rooms rooms)"
+xvfb_expect_result ZOE "" ZEZUVIRO 1 $points
 echo "zezuviro in a window passed ($length x $width, $rooms rooms)"

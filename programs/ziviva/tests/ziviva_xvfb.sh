@@ -12,21 +12,8 @@ xvfb_require convert import
 xvfb_start
 
 # ZOE's score file: the pupil record (three length-prefixed fields of 20, 20, 10), no result.
-field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
-{ field Martin 20; field Zoe 20; field CM2 10; } >"$work/ZOE.sco"
+xvfb_pupil ZOE Martin Zoe CM2
 
-# Waits until some pixel of that colour is in the rectangle "WxH+X+Y" of the window.
-await_colour() {
-  i=0
-  while :; do
-    shot
-    b=$(convert "$work/shot.png" -crop "$1" +repage -fill black +opaque "$2" -trim \
-      -format '%wx%h' info: 2>/dev/null)
-    case $b in ''|1x1) ;; *) return 0 ;; esac
-    i=$((i + 1)); [ $i -gt 100 ] && fail "nothing in $2 at $1"
-    sleep 0.1
-  done
-}
 
 xvfb_launch "$ziviva" calcul1 ZOE
 xvfb_window 100
@@ -62,7 +49,5 @@ xdotool key Return   # the mastery message
 xvfb_finish
 
 # One result after the pupil record: CALCUL1, ZIVIVA, tries 1, score 68.
-want=$(printf '\007CALCUL1\000\006ZIVIVA\000\000\001\000\104\000' | od -An -tx1)
-got=$(tail -c +54 "$work/ZOE.sco" | od -An -tx1)
-[ "$got" = "$want" ] || fail "ZOE.sco holds $got"
+xvfb_expect_result ZOE CALCUL1 ZIVIVA 1 68
 echo "ziviva in a window passed"

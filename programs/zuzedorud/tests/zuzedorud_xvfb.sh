@@ -11,20 +11,10 @@ zuzedorud=$1
 xvfb_require convert
 xvfb_start
 
-field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
-{ field Martin 20; field Zoe 20; field CM2 10; } >"$work/ZOE.sco"
+xvfb_pupil ZOE Martin Zoe CM2
 # Two problems always change places: the second of the file comes first.
 printf '#\r\n12\r\nDouze ?\r\n#\r\n10,5\r\nSept fois un et demi ?\r\n' >"$work/TEST.dat"
 
-# Waits until some pixel of a colour shows in a rectangle of the window.
-await_colour() {
-  i=0
-  until shot && [ -n "$(convert "$work/shot.png" -crop "$1" +repage -fill black +opaque "$2" \
-      -trim -format '%w' info: 2>/dev/null | grep -v '^1$')" ]; do
-    i=$((i + 1)); [ $i -gt 100 ] && fail "nothing in $2 at $1"
-    sleep 0.1
-  done
-}
 key_at() { xdotool mousemove --window "$wid" $((470 + $1 + 12)) $((2 + $2 + 8)) click 1; sleep 0.25; }
 
 xvfb_launch "$zuzedorud" TEST.dat ZOE
@@ -52,7 +42,5 @@ sleep 0.5
 xdotool key Return   # the mastery message
 xvfb_finish
 
-want=$(printf '\004TEST\000\000\000\000\010ZUZEDORU\001\000\144\000' | od -An -tx1)
-got=$(tail -c +54 "$work/ZOE.sco" | od -An -tx1)
-[ "$got" = "$want" ] || fail "ZOE.sco holds $got"
+xvfb_expect_result ZOE TEST ZUZEDORU 1 100
 echo "zuzedorud in a window passed"
