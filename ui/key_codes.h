@@ -21,6 +21,7 @@ enum : uint16_t {
   AltV = 303,
   F1 = 315,
   F9 = 323,
+  F10 = 324,
   Home = 327,
   Up = 328,
   PgUp = 329,
