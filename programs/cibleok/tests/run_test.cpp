@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <source_location>
 #include <string>
 
 #include "platform/cp437.h"
@@ -101,15 +102,10 @@ void QuitOn(Pupil& pupil, int number) {
   });
 }
 
-void ExpectScore(const Outcome& out, const std::string& name, int score) {
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u) << out.Describe();
-  EXPECT_EQ(results[0].ExerciseName, name);
-  EXPECT_EQ(results[0].ProgramName, "CIBLEOK");
-  EXPECT_EQ(results[0].Tries, 1);
-  EXPECT_EQ(results[0].Score, score);
+// Zoé's first try of this exercise, with this score.
+void ExpectScore(const Outcome& out, const std::string& name, int16_t score,
+                 std::source_location where = std::source_location::current()) {
+  harness::ExpectResult(out, "ZOE", {name, "CIBLEOK", 1, score}, where);
 }
 
 }  // namespace
@@ -119,8 +115,7 @@ TEST(CibleokRun, TenTargetsReached) {
   Solve(run.pupil, 1, 10);
   run.pupil.AwaitText("Exercice réussi à 100 %").Key("Enter");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("cibleok,\rtu marques 10 points.")) << out.Describe();
   EXPECT_TRUE(out.Saw("cibleok: Priorité."));
   ExpectScore(out, "Priorit\x82", 100);
@@ -139,7 +134,7 @@ TEST(CibleokRun, TheModeNamesTheRecord) {
     Solve(run.pupil, 1, 1);
     QuitOn(run.pupil, 2);
     Outcome out = harness::RunProgram(App(), run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
+    harness::ExpectCleanRun(out);
     EXPECT_TRUE(out.Saw(r.title)) << out.Describe();
     ExpectScore(out, r.name, 10);
   }
@@ -159,7 +154,7 @@ TEST(CibleokRun, F10ShowsTheSolutionAndScoresNothing) {
   Solve(run.pupil, 2, 2);
   QuitOn(run.pupil, 3);
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   ExpectScore(out, "Priorit\x82", 10);
 }
 
@@ -181,21 +176,26 @@ TEST(CibleokRun, RefusalsEndTheExerciseWithOnePoint) {
   });
   QuitOn(run.pupil, 2);
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  harness::ExpectCleanRun(out);
   ExpectScore(out, "Priorit\x82", 1);
 }
 
 TEST(CibleokRun, EnterInTheScratchpadChecksNothing) {
   Launch run = WithZoe({"/1", "ZOE"});
-  OnExercise(run.pupil, 1, [](Pupil& p, const Reading&) {
+  OnExercise(run.pupil, 1, [](Pupil& p, const Reading& r) {
+    const std::string formula = FindFormula(r.digits, r.target);
     p.Click(180, 170).Type("2+3").Key("Enter").AwaitText("2+3= 5").Wait(3).Then([](Pupil& q) {
       EXPECT_TRUE(q.OpenDialogs().empty()) << "no check, no message";
       EXPECT_EQ(Shown()->Points, 10);
       EXPECT_TRUE(Shown()->FormulaLine->Text.empty());
-      q.Key("Alt-Q").AwaitDialog("Confirmation").Key("Enter");
     });
+    // A click back in the formula line gives Enter to "Vérifier" again.
+    p.Wait(6).Click(200, 393).Type(formula).Key("Enter").AwaitDialog(" INFO ").Key("Enter");
   });
+  QuitOn(run.pupil, 2);
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  for (const harness::Dialog& d : out.dialogs) EXPECT_NE(d.title, " INFO ") << d.text;
+  harness::ExpectCleanRun(out);
+  ASSERT_FALSE(out.dialogs.empty());
+  EXPECT_EQ(out.dialogs[0].text, "cibleok,\rtu marques 10 points.") << out.Describe();
+  ExpectScore(out, "Priorit\x82", 10);
 }
