@@ -14,8 +14,7 @@ solver=$3
 xvfb_require
 xvfb_start
 
-field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
-{ field Martin 20; field Zoe 20; field CM2 10; } >"$work/ZOE.sco"
+xvfb_pupil ZOE Martin Zoe CM2
 
 # The exercise window lies at (10, 300): tiles at x 40 + 50 i, y 320, and the target after the
 # 27 characters of its sentence at (20, 360), all in light red.
@@ -70,7 +69,6 @@ sleep 0.5
 xdotool key Return   # the mastery message
 xvfb_finish
 
-want=$(printf '\010Priorit\202\007CIBLEOK\000\001\000\012\000' | od -An -tx1)
-got=$(tail -c +54 "$work/ZOE.sco" | od -An -tx1)
-[ "$got" = "$want" ] || fail "ZOE.sco holds $got, not $want ($first: $formula)"
+# "Priorité" as the score file stores it, in code page 437.
+xvfb_expect_result ZOE "$(printf 'Priorit\202')" CIBLEOK 1 10
 echo "cibleok in a window passed ($first: $formula)"
