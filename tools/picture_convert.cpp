@@ -42,9 +42,15 @@ void Put16(std::vector<uint8_t>& v, size_t at, int value) {
   v[at + 1] = uint8_t((value >> 8) & 0xFF);
 }
 
+void Put32(std::vector<uint8_t>& v, size_t at, uint32_t value) {
+  Put16(v, at, int(value & 0xFFFF));
+  Put16(v, at + 2, int(value >> 16));
+}
+
 }  // namespace
 
-bool ReadPng(const std::string& path, Indexed& out, std::string& error) {
+bool ReadPng(const std::string& path, Indexed& out, std::string& error,
+             std::vector<uint8_t>* clear) {
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!f) {
     error = path + ": cannot open";
@@ -70,8 +76,10 @@ bool ReadPng(const std::string& path, Indexed& out, std::string& error) {
   out.width = int(image.width);
   out.height = int(image.height);
   out.pixels.resize(size_t(out.width) * out.height);
+  if (clear) clear->assign(out.pixels.size(), 0);
   for (size_t i = 0; i < out.pixels.size(); ++i) {
     const uint8_t* p = &rgba[4 * i];
+    if (clear) (*clear)[i] = p[3] < 128;
     out.pixels[i] = p[3] < 128 ? 15 : Nearest(p[0], p[1], p[2]);
   }
   return true;
@@ -119,6 +127,49 @@ std::vector<uint8_t> EncodeBlock(const Indexed& img) {
     for (int p = 0; p < 4; ++p) PlaneRow(img, row, p, bytes, out);
   out.push_back(0);
   out.push_back(0);
+  return out;
+}
+
+uint8_t IconValue(uint8_t colour) {
+  colour &= 15;
+  return uint8_t((colour & 0b1010) | (colour & 1) << 2 | (colour & 4) >> 2);
+}
+
+std::vector<uint8_t> EncodeIcon(const Indexed& img, const std::vector<uint8_t>& clear) {
+  constexpr int kSide = 32;
+  if (img.width != kSide || img.height != kSide) return {};
+  std::vector<uint8_t> out(766, 0);
+  // The directory: one icon of 32 x 32, 16 colours, its image right after the entry.
+  Put16(out, 2, 1);
+  Put16(out, 4, 1);
+  out[6] = kSide;
+  out[7] = kSide;
+  out[8] = 16;
+  Put16(out, 10, 1);
+  Put16(out, 12, 4);
+  Put32(out, 14, 766 - 22);
+  Put32(out, 18, 22);
+  // The bitmap header: twice the height, for the colours and the mask.
+  Put32(out, 22, 40);
+  Put32(out, 26, kSide);
+  Put32(out, 30, 2 * kSide);
+  Put16(out, 34, 1);
+  Put16(out, 36, 4);
+  Put32(out, 42, 512 + 128);
+  // The colour table in icon order, blue, green, red, 0 each.
+  for (int v = 0; v < 16; ++v)
+    for (int c = 0; c < 3; ++c)
+      out[size_t(62 + 4 * v + c)] = kStandard[IconValue(uint8_t(v))][2 - c];
+  for (int i = 0; i < kSide; ++i) {
+    const int y = kSide - 1 - i;  // the bottom row first
+    for (int x = 0; x < kSide; ++x) {
+      const size_t at = size_t(y) * kSide + x;
+      const bool see = at < clear.size() && clear[at];
+      const uint8_t v = see ? 0 : IconValue(img.pixels[at]);
+      out[size_t(126 + 16 * i + x / 2)] |= uint8_t(x % 2 == 0 ? v << 4 : v);
+      if (see) out[size_t(638 + 4 * i + x / 8)] |= uint8_t(0x80 >> (x % 8));
+    }
+  }
   return out;
 }
 

@@ -1,5 +1,6 @@
 // Our pictures start as PNG files in the repository; the build turns them into the DOS forms
-// the programs read: 16-colour planar PCX (version 5) and image collections (".xgf").
+// the programs read: 16-colour planar PCX (version 5), image collections (".xgf") and 32 x 32
+// icons of 16 colours (".ico", keymaze's keys).
 #pragma once
 
 #include <cstdint>
@@ -19,13 +20,22 @@ extern const uint8_t kStandard[16][3];
 
 // Reads any PNG (indexed, grey or true colour); each pixel takes the nearest standard colour
 // and a transparent one (alpha below 128) becomes white, the see-through colour of image
-// collections. False with a message when the file is no readable PNG or is too large.
-bool ReadPng(const std::string& path, Indexed& out, std::string& error);
+// collections; `clear`, when given, gets 1 for each such pixel, 0 for the others. False with a
+// message when the file is no readable PNG or is too large.
+bool ReadPng(const std::string& path, Indexed& out, std::string& error,
+             std::vector<uint8_t>* clear = nullptr);
 
 // A version-5 PCX file: 4 planes of 1 bit, run-length encoded, the standard palette in the
 // header, even bytes per line; (x, y) is the position written in the header.
 std::vector<uint8_t> EncodePcx(const Indexed& img, int x = 0, int y = 0);
 // One image block as GetImage makes it.
 std::vector<uint8_t> EncodeBlock(const Indexed& img);
+// A 32 x 32 icon of 16 colours, the 766 bytes of a one-icon Windows file: its headers filled,
+// the colour table of the icon values, pixels bottom row first with each colour written as its
+// icon value (bits 0 and 2 swapped), the pixels `clear` names (one byte a pixel, 1 for
+// transparent) colour 0 and mask 1. Empty when the picture is not 32 x 32.
+std::vector<uint8_t> EncodeIcon(const Indexed& img, const std::vector<uint8_t>& clear);
+// The icon value of a colour, and back (the same swap).
+uint8_t IconValue(uint8_t colour);
 
 }  // namespace pictures

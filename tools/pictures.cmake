@@ -3,9 +3,10 @@
 # target, in tools/, may be defined after a call).
 include_guard(GLOBAL)
 
-# quarmelo_pictures(TARGET [PCX a.png ...] [XGF name.xgf a.png b.png ...] ...)
+# quarmelo_pictures(TARGET [PCX a.png ...] [XGF name.xgf a.png b.png ...] [ICO k.png ...] ...)
 # PNG sources (paths relative to the calling folder) become build/bin/<name>.pcx, one per PNG,
-# and build/bin/<name>.xgf collections whose image 1 is the first PNG listed after the name.
+# build/bin/<name>.xgf collections whose image 1 is the first PNG listed after the name, and
+# build/bin/<name>.ico icons, one per 32 x 32 PNG.
 function(quarmelo_pictures target)
   set(outs)
   set(kind)
@@ -27,17 +28,18 @@ function(quarmelo_pictures target)
     set(xgf_inputs)
   endmacro()
   foreach(arg ${ARGN})
-    if(arg STREQUAL "PCX" OR arg STREQUAL "XGF")
+    if(arg STREQUAL "PCX" OR arg STREQUAL "XGF" OR arg STREQUAL "ICO")
       _quarmelo_flush_xgf()
       set(kind ${arg})
-    elseif(kind STREQUAL "PCX")
+    elseif(kind STREQUAL "PCX" OR kind STREQUAL "ICO")
+      string(TOLOWER ${kind} ext)
       get_filename_component(base ${arg} NAME_WE)
       set(in ${CMAKE_CURRENT_SOURCE_DIR}/${arg})
-      set(out ${QUARMELO_BIN}/${base}.pcx)
+      set(out ${QUARMELO_BIN}/${base}.${ext})
       add_custom_command(OUTPUT ${out}
-        COMMAND quarmelo_pictures pcx ${out} ${in}
+        COMMAND quarmelo_pictures ${ext} ${out} ${in}
         DEPENDS quarmelo_pictures ${in}
-        COMMENT "pcx ${base}.pcx" VERBATIM)
+        COMMENT "${ext} ${base}.${ext}" VERBATIM)
       list(APPEND outs ${out})
     elseif(kind STREQUAL "XGF")
       if(NOT xgf)
@@ -46,7 +48,7 @@ function(quarmelo_pictures target)
         list(APPEND xgf_inputs ${CMAKE_CURRENT_SOURCE_DIR}/${arg})
       endif()
     else()
-      message(FATAL_ERROR "quarmelo_pictures: PCX or XGF expected before ${arg}")
+      message(FATAL_ERROR "quarmelo_pictures: PCX, XGF or ICO expected before ${arg}")
     endif()
   endforeach()
   _quarmelo_flush_xgf()

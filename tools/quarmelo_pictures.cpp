@@ -1,5 +1,6 @@
 // quarmelo_pictures pcx OUT.pcx IN.png
 // quarmelo_pictures xgf OUT.xgf IN1.png IN2.png ...   (image 1 is IN1)
+// quarmelo_pictures ico OUT.ico IN.png                 (32 x 32, transparency kept)
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,7 +19,8 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 int Usage() {
   std::fprintf(stderr,
                "usage: quarmelo_pictures pcx OUT.pcx IN.png\n"
-               "       quarmelo_pictures xgf OUT.xgf IN.png...\n");
+               "       quarmelo_pictures xgf OUT.xgf IN.png...\n"
+               "       quarmelo_pictures ico OUT.ico IN.png (32 x 32)\n");
   return 2;
 }
 
@@ -27,16 +29,24 @@ int Usage() {
 int main(int argc, char** argv) {
   if (argc < 4) return Usage();
   const std::string kind = argv[1], out = argv[2];
-  if ((kind == "pcx" && argc != 4) || (kind != "pcx" && kind != "xgf")) return Usage();
+  const bool single = kind == "pcx" || kind == "ico";
+  if ((single && argc != 4) || (!single && kind != "xgf")) return Usage();
   std::vector<uint8_t> bytes;
   for (int i = 3; i < argc; ++i) {
     pictures::Indexed img;
+    std::vector<uint8_t> clear;
     std::string error;
-    if (!pictures::ReadPng(argv[i], img, error)) {
+    if (!pictures::ReadPng(argv[i], img, error, &clear)) {
       std::fprintf(stderr, "quarmelo_pictures: %s\n", error.c_str());
       return 1;
     }
-    const auto part = kind == "pcx" ? pictures::EncodePcx(img) : pictures::EncodeBlock(img);
+    if (kind == "ico" && (img.width != 32 || img.height != 32)) {
+      std::fprintf(stderr, "quarmelo_pictures: %s: an icon is 32 x 32\n", argv[i]);
+      return 1;
+    }
+    const auto part = kind == "pcx"   ? pictures::EncodePcx(img)
+                      : kind == "ico" ? pictures::EncodeIcon(img, clear)
+                                      : pictures::EncodeBlock(img);
     bytes.insert(bytes.end(), part.begin(), part.end());
   }
   if (!WriteFile(out, bytes)) {

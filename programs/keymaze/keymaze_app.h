@@ -1,0 +1,29 @@
+// keymaze: a title screen, then one maze level after another, seen in perspective on the EGA
+// 640 x 350 mode with two display pages; edition 2 of the shell.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/exercise_app.h"
+
+class CorridorView;
+
+// True until the first level starts.
+extern bool TitleScreen;
+
+class KeymazeApp : public ExerciseApp {
+ public:
+  KeymazeApp();
+  ~KeymazeApp() override;
+
+  void Draw() override;
+  void Show() override;
+  // A new level view: the title screen gives way to it.
+  View* MakeExercise(int16_t number) override;
+
+  CorridorView* CurrentView = nullptr;  // the level on screen
+};
+
+// The main body's start-ups before the application exists: edition 2, the EGA driver unless
+// "/VGA", sound, ProgramDir, and the two key icons.
+void KeymazeStartUp();
