@@ -54,6 +54,12 @@ void CorridorView::Draw() {
   }
 }
 
+void CorridorView::Turn(int quarters) {
+  Facing = uint8_t((Facing + quarters + 4) & 3);
+  if (!ExitVisible) ExitVisible = Facing == ExitFacing;
+  if (!ContentVisible) ContentVisible = Facing == ContentFacing;
+}
+
 void CorridorView::ClearPanel() {
   if (!PlanShown && !InfoShown) return;
   BeginPaint();

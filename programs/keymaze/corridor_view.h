@@ -35,6 +35,9 @@ class CorridorView : public ExerciseView {
   // The panel cleared on this page, then the 3D view drawn on the other one, which is shown.
   void RedrawFlipped();
   void ClearPanel();
+  // A quarter turn to the right (1) or the left (-1): a key, a text or the exit door seen
+  // already shows again only when the pupil faces the way he saw it.
+  void Turn(int quarters);
 
   // Facing steps on the map: forward and to the right, as (row, column).
   static void Steps(int facing, int& fr, int& fc, int& rr, int& rc);
