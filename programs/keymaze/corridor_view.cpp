@@ -21,6 +21,11 @@ CorridorView::CorridorView(int x, int y, int w, int h, int16_t level, int16_t po
   SetLevel(data);
 }
 
+CorridorView::CorridorView(int x, int y, int w, int h, const LevelData& level, int16_t points)
+    : ExerciseView(x, y, w, h, 1, points) {
+  SetLevel(level);
+}
+
 void CorridorView::SetLevel(const LevelData& level) {
   Size = level.Size;
   Par = level.Par;

@@ -24,6 +24,8 @@ class CorridorView : public ExerciseView {
   // Level `level` of MazeFileName with `points` to win. A level that cannot be read says so
   // in a message box and leaves the view not valid.
   CorridorView(int x, int y, int w, int h, int16_t level, int16_t points);
+  // A level already read (the fuzz target's).
+  CorridorView(int x, int y, int w, int h, const LevelData& level, int16_t points);
 
   void Show() override;
   void Draw() override;
