@@ -69,6 +69,10 @@ void KeymazeApp::Show() {
 }
 
 View* KeymazeApp::MakeExercise(int16_t number) {
+  return StartMazeLevel(number);
+}
+
+CorridorView* KeymazeApp::StartMazeLevel(int16_t number) {
   TitleScreen = false;
   CurrentView = nullptr;
   auto* view = new CorridorView((Width - 620) / 2, 0, 620, 315, number, LevelPoints);

@@ -18,8 +18,11 @@ class KeymazeApp : public ExerciseApp {
 
   void Draw() override;
   void Show() override;
-  // A new level view: the title screen gives way to it.
+  // The shell's next exercise is the next level (StartMazeLevel).
   View* MakeExercise(int16_t number) override;
+  // The title screen gives way to level `number`'s view, at the top of the screen centred,
+  // which becomes the current view; nullptr when the levels file no longer serves.
+  CorridorView* StartMazeLevel(int16_t number);
 
   CorridorView* CurrentView = nullptr;  // the level on screen
 };

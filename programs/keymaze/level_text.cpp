@@ -10,6 +10,10 @@ std::string RTrim(const std::string& text) {
   return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
+std::string ReadLevelLine(const std::vector<std::string>& lines, size_t i) {
+  return i < lines.size() ? RTrim(lines[i]) : std::string();
+}
+
 int16_t StrToInt(const std::string& text) {
   int32_t value = 0;
   if (!ReadWhole(text, value) || value < -32768 || value > 32767) return 0;
@@ -30,7 +34,7 @@ bool Skipped(const std::string& line) {
 // The index of the count line, or lines.size() when there is none.
 size_t CountLine(const std::vector<std::string>& lines) {
   size_t i = 0;
-  while (i < lines.size() && Skipped(RTrim(lines[i]))) ++i;
+  while (i < lines.size() && Skipped(ReadLevelLine(lines, i))) ++i;
   return i;
 }
 
@@ -52,7 +56,7 @@ bool ParseFrom(const std::vector<std::string>& lines, size_t at, int16_t level, 
   out = LevelData{};
   for (auto& row : out.Map) row.fill(kWall);
   size_t i = at + 1;
-  const std::string size = i < lines.size() ? RTrim(lines[i]) : std::string();
+  const std::string size = ReadLevelLine(lines, i);
   const size_t colon = size.find(':');
   const int16_t n = StrToInt(size.substr(0, colon));
   out.Par = colon == std::string::npos ? 0 : StrToInt(size.substr(colon + 1));
@@ -70,7 +74,7 @@ bool ParseFrom(const std::vector<std::string>& lines, size_t at, int16_t level, 
       return false;
     }
     // Characters past the n-th are not the map's; a shorter row ends in walls.
-    const std::string row = RTrim(lines[i]);
+    const std::string row = ReadLevelLine(lines, i);
     for (int c = 0; c < n && c < int(row.size()); ++c) out.Map[r + 2][c + 2] = row[size_t(c)];
   }
   // The last entrance found is the start.
@@ -95,10 +99,10 @@ bool ParseFrom(const std::vector<std::string>& lines, size_t at, int16_t level, 
     return false;
   }
   // Texts: after the empty and comment lines, a line opens them unless it is the next header.
-  while (i < lines.size() && Skipped(RTrim(lines[i]))) ++i;
+  while (i < lines.size() && Skipped(ReadLevelLine(lines, i))) ++i;
   if (i >= lines.size() || lines[i][0] == '[') return true;
   for (++i; i < lines.size(); ++i) {
-    const std::string line = RTrim(lines[i]);
+    const std::string line = ReadLevelLine(lines, i);
     if (!line.empty() && line[0] == '[') break;
     if (Skipped(line) || !IsLetter(line[0])) continue;
     std::string& text = out.Texts[size_t((line[0] | 0x20) - 'a')];
@@ -111,7 +115,7 @@ bool ParseFrom(const std::vector<std::string>& lines, size_t at, int16_t level, 
 size_t FindHeader(const std::vector<std::string>& lines, int16_t level) {
   const std::string header = Header(level);
   for (size_t i = CountLine(lines) + 1; i < lines.size(); ++i)
-    if (RTrim(lines[i]) == header) return i;
+    if (ReadLevelLine(lines, i) == header) return i;
   return lines.size();
 }
 
@@ -124,7 +128,7 @@ bool NoHeader(int16_t level, std::string& problem) {
 
 int16_t CountOfLevels(const std::vector<std::string>& lines) {
   size_t i = CountLine(lines);
-  return i < lines.size() ? StrToInt(RTrim(lines[i])) : 0;
+  return i < lines.size() ? StrToInt(ReadLevelLine(lines, i)) : 0;
 }
 
 bool ParseLevel(const std::vector<std::string>& lines, int16_t level, LevelData& out,

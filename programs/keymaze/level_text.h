@@ -25,6 +25,8 @@ struct LevelData {
 
 // The text without its trailing blanks.
 std::string RTrim(const std::string& text);
+// Line i (from 0) as the reader takes it, its trailing blanks removed; "" past the end.
+std::string ReadLevelLine(const std::vector<std::string>& lines, size_t i);
 // The whole number of the text, 0 when it is none (or does not fit 16 bits).
 int16_t StrToInt(const std::string& text);
 // The smallest P with P x count >= 100.

@@ -117,4 +117,36 @@ TEST(PictureConvert, ToolWritesCollectionsAndRefusesBadInput) {
   EXPECT_FALSE(std::ifstream(out).good());
 }
 
+// An icon's pixels, bottom row first, their values with bits 0 and 2 swapped; transparent ones
+// value 0 with their mask bit set. Other sizes than 32 x 32 are refused.
+TEST(PictureConvert, IconsKeepTransparencyAndWriteIconValues) {
+  const std::string png = Temp("key.png"), ico = Temp("key.ico"), wide = Temp("wide.png");
+  std::vector<uint8_t> rgba(32 * 32 * 4, 0);  // all transparent
+  auto put = [&](int x, int y, int colour) {
+    uint8_t* p = &rgba[size_t(4 * (32 * y + x))];
+    for (int c = 0; c < 3; ++c) p[c] = pictures::kStandard[colour][c];
+    p[3] = 0xFF;
+  };
+  put(0, 31, 4);   // red, bottom left: value 1
+  put(1, 31, 9);   // light blue: value 12
+  put(31, 0, 14);  // yellow, top right: value 11
+  WritePng(png, 32, 32, rgba);
+  const std::string exe = QUARMELO_PICTURES_EXE;
+  ASSERT_EQ(std::system((exe + " ico " + ico + " " + png).c_str()), 0);
+  const auto bytes = ReadAll(ico);
+  ASSERT_EQ(bytes.size(), 766u);
+  EXPECT_EQ(bytes[126], 0x1C);
+  EXPECT_EQ(bytes[126 + 16 * 31 + 15], 0x0B);
+  EXPECT_EQ(bytes[638], 0x3F) << "the two opaque pixels of the bottom row";
+  EXPECT_EQ(bytes[638 + 4 * 31 + 3], 0xFE);
+  EXPECT_EQ(bytes[638 + 4], 0xFF);
+  // The colour table in icon order, blue green red: value 1 is the EGA red.
+  EXPECT_EQ(bytes[62 + 4 + 2], 0xAA);
+  EXPECT_EQ(bytes[62 + 4 + 0], 0x00);
+  WritePng(wide, 33, 32, std::vector<uint8_t>(33 * 32 * 4, 0xFF));
+  std::remove(ico.c_str());
+  EXPECT_NE(std::system((exe + " ico " + ico + " " + wide + " 2>/dev/null").c_str()), 0);
+  EXPECT_FALSE(std::ifstream(ico).good());
+}
+
 }  // namespace
