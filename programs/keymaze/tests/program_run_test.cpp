@@ -86,6 +86,24 @@ TEST(KeymazeRun, AParameterInCapitalsIsNoLevelsFileTheDefaultOneIsPlayed) {
   EXPECT_TRUE(out.dialogs.empty()) << out.Describe();
 }
 
+// A teacher's file in the current folder, named in small letters, found in capitals: its level
+// 1 faces the exit's wall (tinted light red), where the shipped one opens on a corridor.
+TEST(KeymazeRun, ATeachersFileIsPlayedFromTheCurrentFolder) {
+  const std::string w(1, char(0xB2));
+  const std::string file = "1\r\n[1]\r\n2:0\r\nsc\r\ne" + w + "\r\n";
+  Launch run = ZoeWith({"classe.dat", "ZOE"});
+  run.files["CLASSE.DAT"] = std::vector<uint8_t>(file.begin(), file.end());
+  run.pupil.AwaitText(kNorth)
+      .Then([](harness::Pupil&) {
+        const int x = (gfx::Width() - 620) / 2 + 20 + 162, y = 20 + 138;
+        EXPECT_EQ(gfx::Page(GetVisualPage())[y * gfx::Width() + x], 12);
+      })
+      .Key("Alt-Q");
+  Outcome out = harness::RunProgram(Keymaze(), run);
+  ExpectCleanEnd(out);
+  EXPECT_TRUE(out.dialogs.empty()) << out.Describe();
+}
+
 TEST(KeymazeRun, FilesThatCannotServeEndTheRunWithTheirMessage) {
   const std::string bad = "; un fichier de la classe\n0\n[1]\n1:0\ne\n";
   struct Case {
