@@ -1,5 +1,7 @@
 #include "programs/keymaze/keymaze_app.h"
 
+#include <utility>
+
 #include "foundation/events.h"
 #include "foundation/speaker.h"
 #include "platform/cp437.h"
@@ -30,7 +32,12 @@ KeymazeApp::KeymazeApp() {
 }
 
 KeymazeApp::~KeymazeApp() {
-  delete CurrentExercise;  // unlinks itself; the shell's destructor takes the rest
+  // The level first (when it is still ours), then the tables it drew with.
+  for (View* c = First; c; c = c->Next)
+    if (c == CurrentExercise) {
+      delete c;
+      break;
+    }
   CurrentExercise = CurrentView = nullptr;
   FreeWallGeometry();
 }

@@ -2,11 +2,14 @@
 // the files that end the run before it starts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/cp437.h"
 #include "platform/graph/framebuffer.h"
 #include "platform/graph/graph.h"
 #include "programs/keymaze/corridor_view.h"
 #include "programs/keymaze/keymaze_app.h"
+#include "shell/commands.h"
 #include "tests/program_harness.h"
 #include "tests/temp_folder.h"
 
@@ -102,6 +105,23 @@ TEST(KeymazeRun, ATeachersFileIsPlayedFromTheCurrentFolder) {
   Outcome out = harness::RunProgram(Keymaze(), run);
   ExpectCleanEnd(out);
   EXPECT_TRUE(out.dialogs.empty()) << out.Describe();
+}
+
+// The levels file gone between two levels: the next one says so and the run ends, unrecorded.
+TEST(KeymazeRun, AFileGoneBeforeTheNextLevelEndsTheRun) {
+  const std::string file = "2\n[1]\n2:0\nsc\ne.\n[2]\n2:0\nsc\ne.\n";
+  Launch run = ZoeWith({"classe.dat", "ZOE"});
+  run.files["classe.dat"] = std::vector<uint8_t>(file.begin(), file.end());
+  run.pupil.AwaitText(kNorth)
+      .Then([](harness::Pupil&) {
+        std::remove("classe.dat");
+        PostCommand(cmNextExercise, TheApplication);
+      })
+      .AwaitDialog(" INFO ")
+      .Key("Enter");
+  Outcome out = harness::RunProgram(Keymaze(), run);
+  ExpectCleanEnd(out);
+  EXPECT_TRUE(out.SawMessage("Fichier de données inaccessible.\rclasse.dat")) << out.Describe();
 }
 
 TEST(KeymazeRun, FilesThatCannotServeEndTheRunWithTheirMessage) {
