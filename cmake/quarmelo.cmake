@@ -100,7 +100,7 @@ endfunction()
 #     [DEPS target...]        what it links (default: shell maths ui foundation platform)
 #     [TEXT_DATA file...]     text files kept in UTF-8, copied to build/bin in code page 437
 #     [BINARY_DATA file...]   files copied to build/bin as they are
-#     [PICTURES PCX a.png... XGF name.xgf a.png...]   PNG sources converted (quarmelo_pictures)
+#     [PICTURES PCX a.png... XGF name.xgf a.png... ICO a.png...]   PNG sources converted
 #     [XVFB script [arg...]]  its real-window test, run as: script PROGRAM arg... (arguments may
 #                             be generator expressions, e.g. $<TARGET_FILE:x_close_window>)
 #     [BENCH file...])        benchmarks: bench/x_bench.cpp becomes NAME_x_bench (or x_bench

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <source_location>
 
 #include "platform/cp437.h"
 #include "platform/graph/framebuffer.h"
@@ -36,12 +37,13 @@ Launch ZoeWith(std::vector<std::string> params) {
   return run;
 }
 
-void ExpectCleanEnd(const Outcome& out) {
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
-  EXPECT_EQ(out.File("ZOE.sco"), harness::ScoreFile(kZoe, {})) << "nothing recorded";
-  EXPECT_FALSE(out.SawDialog("Confirmation"));
+// The run ended by itself, nothing recorded, no question asked.
+void ExpectCleanEnd(const Outcome& out,
+                    std::source_location where = std::source_location::current()) {
+  harness::ExpectCleanRun(out, where);
+  harness::ExpectResults(out, "ZOE", {}, where);
+  harness::ExpectPupil(out, "ZOE", kZoe, where);
+  EXPECT_FALSE(out.SawDialog("Confirmation")) << "from line " << where.line();
 }
 
 // Level 1 is on screen: it was drawn on both pages, the same frame on each.
