@@ -8,11 +8,11 @@
 #include "platform/graph/graph.h"
 #include "programs/duvizode/number_progress.h"
 #include "shell/commands.h"
+#include "shell/pixel_scan.h"
 #include "ui/color_button.h"
 #include "ui/dialogs.h"
 #include "ui/draw.h"
 #include "ui/key_codes.h"
-#include "ui/sprite.h"
 
 JourneyVerdict JudgeJourney(long good, long wrong) {
   if (good == 0) return {0, "Tout est faux, \rtu obtiens 0 sur 10 à cet exercice."_cp};
@@ -50,38 +50,13 @@ void JourneyView::Draw() {
 }
 
 PixelCount JourneyView::ScanJourney() {
-  HideMouse();
-  SpriteImage saved;
-  saved.InitCapture(460, 10, 175, 100);
-  SetFillStyle(SolidFill, 7);
-  Bar(460, 10, 460 + 174, 10 + 99);
-  DrawBevel(460, 10, 175, 100, 8, 15, 8, 0);
-  SetColor(0);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  SetTextJustify(LeftText, CenterText);
-  OutTextXY(465, 55, "Patience, je vérifie!"_cp);
-  SetTextJustify(LeftText, TopText);
-  Rectangle(499, 80, 602, 90);
-  ShowMouse();
-
   Board->DrawExpectedJourney();
-
-  const int x0 = X + Board->X, x1 = x0 + Board->Width;
-  const int y0 = Y + Board->Y, y1 = y0 + Board->Height;
-  const double step = 100.0 / (x1 - x0);
-  SetFillStyle(SolidFill, 14);
+  const int x0 = X + Board->X, y0 = Y + Board->Y;
   PixelCount count;
-  HideMouse();
-  for (int x = x0; x <= x1; ++x) {
-    for (int y = y0; y <= y1; ++y) {
-      const int p = GetPixel(x, y);
-      if (p == 1 || p == 9 || p == 8 || p == 0) ++count.Wrong;
-      if (p == 6 || p == 14) ++count.Good;
-    }
-    Bar(500, 81, 500 + int(std::floor((x - x0) * step + 0.5)), 89);
-  }
-  if (saved.OK()) saved.Draw(460, 10, CopyPut);
-  ShowMouse();
+  ScanScreenPixels(x0, y0, x0 + Board->Width, y0 + Board->Height, [&count](int p) {
+    if (p == 1 || p == 9 || p == 8 || p == 0) ++count.Wrong;
+    if (p == 6 || p == 14) ++count.Good;
+  });
   return count;
 }
 
