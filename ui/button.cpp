@@ -1,5 +1,6 @@
-#include "platform/graph/graph.h"
 #include "ui/button.h"
+
+#include "platform/graph/graph.h"
 #include "ui/cursors.h"
 #include "ui/draw.h"
 #include "ui/edition.h"

@@ -1,8 +1,9 @@
+#include "ui/digit_cell.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "platform/graph/graph.h"
-#include "ui/digit_cell.h"
 #include "ui/draw.h"
 #include "ui/input_line.h"
 #include "ui/widgets.h"

@@ -1,7 +1,8 @@
+#include "ui/radio_button.h"
+
 #include "platform/graph/graph.h"
 #include "ui/cursors.h"
 #include "ui/draw.h"
-#include "ui/radio_button.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-#include "platform/graph/graph.h"
 #include "ui/widgets.h"
+
+#include "platform/graph/graph.h"
 
 void DrawOutlinedText(int x, int y, const std::string& text, int textColour, int outlineColour) {
   SetColor(outlineColour);

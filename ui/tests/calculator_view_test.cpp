@@ -16,12 +16,23 @@ std::string Typed(const std::string& keys) {
   std::string script;
   for (char c : keys) {
     switch (c) {
-      case '~': script += "key 241\n"; break;
-      case '<': script += "key Backspace\n"; break;
-      case '#': script += "key Del\n"; break;
-      case '!': script += "key Enter\n"; break;
-      case '_': script += "key Space\n"; break;
-      default: script += std::string("text ") + c + "\n";
+      case '~':
+        script += "key 241\n";
+        break;
+      case '<':
+        script += "key Backspace\n";
+        break;
+      case '#':
+        script += "key Del\n";
+        break;
+      case '!':
+        script += "key Enter\n";
+        break;
+      case '_':
+        script += "key Space\n";
+        break;
+      default:
+        script += std::string("text ") + c + "\n";
     }
     script += "wait 8\n";  // past the button's pressed look
   }
@@ -46,10 +57,9 @@ TEST_F(CalculatorView, KeysWorkAsTheButtonsHotkeys) {
     const char* keys;
     const char* shown;
   } cases[] = {
-      {"1+2=", "3"},      {"2+3*4!", "20"},     {"0.1+0.2=", "0.3"}, {"7/0=", "Error"},
-      {"5~+3=", "-2"},    {"12<", "1"},         {"9#", "0"},
-      {"2,5*2=", "5"},  // the comma is the decimal point
-      {"5m+3M+mr", "8"},  {"5m+mcmr", "0"},
+      {"1+2=", "3"},     {"2+3*4!", "20"}, {"0.1+0.2=", "0.3"}, {"7/0=", "Error"}, {"5~+3=", "-2"},
+      {"12<", "1"},      {"9#", "0"},      {"2,5*2=", "5"},  // the comma is the decimal point
+      {"5m+3M+mr", "8"}, {"5m+mcmr", "0"},
   };
   for (const auto& c : cases) {
     calc->Clear();

@@ -141,9 +141,7 @@ TEST(QuizRun, TheHelpIsTheQuizsOwn) {
   run.pupil.AwaitDialog(" INFO ").Key("Enter");
   OnQuestion(run.pupil, 1, [](Pupil& p, QuestionView&) {
     // "  Aide  " at (83, y): the shell's second menu button.
-    p.Click(83 + 30, 480 - 22 + 6).AwaitDialog("AIDE").Then([](Pupil& r) {
-      r.Key("Esc");
-    });
+    p.Click(83 + 30, 480 - 22 + 6).AwaitDialog("AIDE").Then([](Pupil& r) { r.Key("Esc"); });
     p.Wait(2).Key("Alt-X").AwaitDialog("Confirmation").Key("Enter");
   });
   Outcome out = harness::RunProgram(App(), run);

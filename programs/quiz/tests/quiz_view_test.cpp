@@ -42,9 +42,7 @@ class Question : public ::testing::Test {
     v->Show();
     return v;
   }
-  static void Send(View* v, InputEvent e) {
-    v->HandleEvent(e);
-  }
+  static void Send(View* v, InputEvent e) { v->HandleEvent(e); }
   static InputEvent Key(uint16_t k) {
     InputEvent e{};
     e.What = evKeyDown;
