@@ -3,7 +3,8 @@
 #   portes0.png  88 x 72, the castle guardian's face in his helmet, looking right (towards the
 #                question bubble), on the light cyan of the game;
 #   porte.png    210 x 320, a wooden arched door, white around the arch (see-through), with a
-#                light yellow plaque from y 60 to 125 for its number and its three lines;
+#                light yellow plaque from y 60 to 138 for its number and its three lines (the third,
+#                written at y 118, keeps its descenders on it);
 #   gardien.png  100 x 120, the guardian smiling, for the explanation box;
 #   trappe.png   400 x 300, an open trapdoor and the guardian looking sad in the left 160
 #                pixels, white (see-through) elsewhere for the bubble and the OK button.
@@ -46,7 +47,7 @@ eval "\"$convert\" -size 210x320 xc:'#FFFFFF' +antialias \
   -fill '#AA5500' -draw 'ellipse 105,108 95,95 180,360' -draw 'rectangle 10,107 199,319' \
   -stroke '#000000' -draw 'line 58,40 58,319' -draw 'line 105,14 105,319' -draw 'line 152,40 152,319' \
   -stroke none -fill '#000000' -draw 'rectangle 20,180 190,186' -draw 'rectangle 20,270 190,276' \
-  -fill '#FFFF55' -stroke '#000000' -draw 'rectangle 4,60 205,125' -stroke none \
+  -fill '#FFFF55' -stroke '#000000' -draw 'rectangle 4,60 205,138' -stroke none \
   -fill '#FFFF55' -stroke '#000000' -draw 'circle 170,225 178,225' -stroke none \
   porte.png"
 
