@@ -9,7 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
 #include "tests/temp_folder.h"
-#include "ui/tests/view_fixture.h"
+#include "tests/view_fixture.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <source_location>
 
 #include "platform/cp437.h"
 #include "programs/portes/portes_app.h"
@@ -52,21 +53,15 @@ void PassLevel(harness::Pupil& pupil, int level) {
   if (kExplained[k]) pupil.AwaitNewText("Explication :").Wait(2).Key("Enter");
 }
 
-void ExpectResult(const Outcome& out, int16_t tries, int16_t score) {
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u) << out.Describe();
-  EXPECT_EQ(results[0].ExerciseName, "LOGIQUE");
-  EXPECT_EQ(results[0].ProgramName, "PORTES");
-  EXPECT_EQ(results[0].Tries, tries);
-  EXPECT_EQ(results[0].Score, score);
+void ExpectResult(const Outcome& out, int16_t tries, int16_t score,
+                  std::source_location where = std::source_location::current()) {
+  harness::ExpectResult(out, "ZOE", {"LOGIQUE", "PORTES", tries, score}, where);
 }
 
-void ExpectCleanEnd(const Outcome& out) {
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+// Ended by itself, and never asked whether to quit.
+void ExpectCleanEnd(const Outcome& out,
+                    std::source_location where = std::source_location::current()) {
+  harness::ExpectCleanRun(out, where);
   EXPECT_FALSE(out.SawDialog("Confirmation")) << out.Describe();
 }
 
@@ -134,7 +129,7 @@ TEST(PortesRun, AWrongDoorAtLevelOneRecordsNothing) {
   Outcome out = harness::RunProgram(Portes(), run);
   ExpectCleanEnd(out);
   EXPECT_TRUE(out.Saw("Concentre-toi!")) << out.Describe();
-  EXPECT_EQ(out.File("ZOE.sco"), harness::ScoreFile(kZoe, {})) << out.Describe();
+  harness::ExpectResults(out, "ZOE", {});
 }
 
 TEST(PortesRun, TexteShowsTheIntroductionAgain) {
@@ -143,9 +138,7 @@ TEST(PortesRun, TexteShowsTheIntroductionAgain) {
   run.pupil.Wait(2).Click(340, 470).AwaitNewText("Bienvenue au ch").Key("Esc");
   run.pupil.AwaitNewText("Une seule porte dit vrai.").Key("Alt-Q");
   Outcome out = harness::RunProgram(Portes(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
 }
 
 // A teacher's series beside a copy of the program, with or without its own help.
@@ -175,12 +168,7 @@ TEST(PortesRun, AThreeLevelSeriesEndsAfterItsThirdLevel) {
   EXPECT_EQ(out.dialogs.back().text,
             "Exercice toujours en cours d'acquisition,\rtu n'as que 30 %, (il faut 76%)")
       << out.Describe();
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results));
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].ExerciseName, "TROIS");
-  EXPECT_EQ(results[0].Score, 30);
+  harness::ExpectResult(out, "ZOE", {"TROIS", "PORTES", 1, 30});
 }
 
 TEST(PortesRun, ASeriesThatCannotServeIsToldAndEndsWithNothingAsked) {
@@ -200,7 +188,7 @@ TEST(PortesRun, ASeriesThatCannotServeIsToldAndEndsWithNothingAsked) {
     ExpectCleanEnd(out);
     EXPECT_TRUE(out.SawMessage(c.message)) << out.Describe();
     EXPECT_FALSE(out.SawDialog("CODE")) << out.Describe();
-    EXPECT_EQ(out.File("ZOE.sco"), harness::ScoreFile(kZoe, {})) << out.Describe();
+    harness::ExpectResults(out, "ZOE", {});
   }
 }
 
@@ -215,9 +203,9 @@ TEST(PortesRun, TheSeriesOwnHelpWhenPresentElseTheProgramsOwn) {
         .Key("Esc")
         .Wait(2)
         .Key("Alt-Q");
+    SCOPED_TRACE(own ? "the series' help" : "portes.hlp");
     Outcome out = harness::RunProgram(Portes(), run);
-    EXPECT_TRUE(out.awaitFailed.empty()) << own << out.Describe();
-    EXPECT_FALSE(out.stalled) << out.Describe();
+    harness::ExpectCleanRun(out);
   }
 }
 
