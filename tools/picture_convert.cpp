@@ -2,8 +2,10 @@
 
 #include <png.h>
 
+#include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace pictures {
 
@@ -12,6 +14,13 @@ const uint8_t kStandard[16][3] = {
     {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
     {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF}};
+
+Palette StandardPalette() {
+  Palette palette;
+  for (int i = 0; i < 16; ++i)
+    for (int c = 0; c < 3; ++c) palette[i][c] = kStandard[i][c];
+  return palette;
+}
 
 namespace {
 
@@ -85,7 +94,93 @@ bool ReadPng(const std::string& path, Indexed& out, std::string& error,
   return true;
 }
 
+namespace {
+
+enum class PaletteRead { Ok, NotPng, NotIndexed, BadSize };
+
+// The libpng side: it reports errors by a long jump, so the decoded data lives in the caller's
+// objects and this frame holds only plain values.
+PaletteRead DecodePalettePng(FILE* f, Indexed& out, std::vector<png_bytep>& rows, Palette& palette,
+                             int& count) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return PaletteRead::NotPng;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return PaletteRead::NotPng;
+  }
+  png_init_io(png, f);
+  png_read_info(png, info);
+  png_colorp colours = nullptr;
+  if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE ||
+      !png_get_PLTE(png, info, &colours, &count) || count > 16) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return PaletteRead::NotIndexed;
+  }
+  const png_uint_32 width = png_get_image_width(png, info),
+                    height = png_get_image_height(png, info);
+  if (width == 0 || height == 0 || width > 4096 || height > 4096) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return PaletteRead::BadSize;
+  }
+  for (int i = 0; i < count; ++i) palette[i] = {colours[i].red, colours[i].green, colours[i].blue};
+  png_set_packing(png);  // one byte an index whatever the bit depth
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  out.width = int(width);
+  out.height = int(height);
+  out.pixels.assign(size_t(width) * height, 0);
+  rows.resize(height);
+  for (png_uint_32 y = 0; y < height; ++y) rows[y] = &out.pixels[size_t(y) * width];
+  png_read_image(png, rows.data());
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return PaletteRead::Ok;
+}
+
+}  // namespace
+
+bool ReadIndexedPng(const std::string& path, Indexed& out, Palette& palette, std::string& error) {
+  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!f) {
+    error = path + ": cannot open";
+    return false;
+  }
+  Indexed img;
+  std::vector<png_bytep> rows;
+  Palette colours = StandardPalette();
+  int count = 0;
+  switch (DecodePalettePng(f.get(), img, rows, colours, count)) {
+    case PaletteRead::Ok:
+      break;
+    case PaletteRead::NotPng:
+      error = path + ": not a readable PNG";
+      return false;
+    case PaletteRead::NotIndexed:
+      error = path + ": a picture with its own palette is an indexed PNG of at most 16 colours";
+      return false;
+    case PaletteRead::BadSize:
+      error = path + ": a picture is 1 to 4096 pixels each way";
+      return false;
+  }
+  for (const uint8_t index : img.pixels)
+    if (index >= count) {
+      error = path + ": a pixel's index lies past the palette";
+      return false;
+    }
+  out = std::move(img);
+  palette = colours;
+  return true;
+}
+
 std::vector<uint8_t> EncodePcx(const Indexed& img, int x, int y) {
+  return EncodePcx(img, StandardPalette(), x, y);
+}
+
+std::vector<uint8_t> EncodePcx(const Indexed& img, const Palette& palette, int x, int y) {
   std::vector<uint8_t> out(128, 0);
   out[0] = 10;  // manufacturer
   out[1] = 5;   // version: palette in the header is meant
@@ -98,7 +193,7 @@ std::vector<uint8_t> EncodePcx(const Indexed& img, int x, int y) {
   Put16(out, 12, 72);
   Put16(out, 14, 72);
   for (int i = 0; i < 16; ++i)
-    for (int c = 0; c < 3; ++c) out[16 + 3 * i + c] = kStandard[i][c];
+    for (int c = 0; c < 3; ++c) out[16 + 3 * i + c] = palette[i][c];
   out[65] = 4;
   const int bytes = (img.width + 15) / 16 * 2;
   Put16(out, 66, bytes);

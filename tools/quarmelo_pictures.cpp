@@ -1,4 +1,5 @@
 // quarmelo_pictures pcx OUT.pcx IN.png
+// quarmelo_pictures pcxpal OUT.pcx IN.png   (an indexed PNG: its indices and palette kept)
 // quarmelo_pictures xgf OUT.xgf IN1.png IN2.png ...   (image 1 is IN1)
 // quarmelo_pictures ico OUT.ico IN.png                 (32 x 32, transparency kept)
 #include <cstdio>
@@ -19,6 +20,7 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 int Usage() {
   std::fprintf(stderr,
                "usage: quarmelo_pictures pcx OUT.pcx IN.png\n"
+               "       quarmelo_pictures pcxpal OUT.pcx IN.png\n"
                "       quarmelo_pictures xgf OUT.xgf IN.png...\n"
                "       quarmelo_pictures ico OUT.ico IN.png (32 x 32)\n");
   return 2;
@@ -29,10 +31,20 @@ int Usage() {
 int main(int argc, char** argv) {
   if (argc < 4) return Usage();
   const std::string kind = argv[1], out = argv[2];
-  const bool single = kind == "pcx" || kind == "ico";
+  const bool single = kind == "pcx" || kind == "pcxpal" || kind == "ico";
   if ((single && argc != 4) || (!single && kind != "xgf")) return Usage();
   std::vector<uint8_t> bytes;
-  for (int i = 3; i < argc; ++i) {
+  if (kind == "pcxpal") {
+    pictures::Indexed img;
+    pictures::Palette palette;
+    std::string error;
+    if (!pictures::ReadIndexedPng(argv[3], img, palette, error)) {
+      std::fprintf(stderr, "quarmelo_pictures: %s\n", error.c_str());
+      return 1;
+    }
+    bytes = pictures::EncodePcx(img, palette);
+  }
+  for (int i = 3; kind != "pcxpal" && i < argc; ++i) {
     pictures::Indexed img;
     std::vector<uint8_t> clear;
     std::string error;

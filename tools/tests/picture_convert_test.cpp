@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -43,7 +45,40 @@ void WritePng(const std::string& path, int w, int h, const std::vector<uint8_t>&
   ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr));
 }
 
-// netpbm decodes what we wrote: an independent reader of the PCX layout.
+// A PNG that keeps its indices: `palette` holds `count` colours, `indices` one byte a pixel.
+void WriteIndexedPng(const std::string& path, int w, int h, const std::vector<uint8_t>& indices,
+                     const std::vector<uint8_t>& palette) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = w;
+  image.height = h;
+  image.format = PNG_FORMAT_RGB_COLORMAP;
+  image.colormap_entries = png_uint_32(palette.size() / 3);
+  ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, indices.data(), 0, palette.data()));
+}
+
+// netpbm decodes what we wrote: an independent reader of the PCX layout. The pixels as RGB.
+std::vector<uint8_t> DecodeWithNetpbm(const std::vector<uint8_t>& bytes, int w, int h) {
+  const std::string pcx = Temp("conv.pcx"), ppm = Temp("conv.ppm");
+  std::ofstream(pcx, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  EXPECT_EQ(std::system(("pcxtoppm " + pcx + " > " + ppm + " 2>/dev/null").c_str()), 0);
+  const auto out = ReadAll(ppm);
+  std::remove(pcx.c_str());
+  std::remove(ppm.c_str());
+  if (out.size() < 20) return {};
+  std::istringstream head(std::string(out.begin(), out.begin() + 20));
+  std::string magic;
+  int width = 0, height = 0, max = 0;
+  head >> magic >> width >> height >> max;
+  EXPECT_EQ(magic, "P6");
+  EXPECT_EQ(width, w);
+  EXPECT_EQ(height, h);
+  const size_t size = size_t(w) * h * 3;
+  if (width != w || height != h || out.size() < size) return {};
+  return std::vector<uint8_t>(out.end() - std::ptrdiff_t(size), out.end());
+}
+
 TEST(PictureConvert, NetpbmReadsOurPcxBackToThePixels) {
   // Long white runs past 63 bytes, bytes of C0h and more, an odd width.
   const Indexed img = Pattern(517, 6);
@@ -51,26 +86,67 @@ TEST(PictureConvert, NetpbmReadsOurPcxBackToThePixels) {
   EXPECT_EQ(bytes[1], 5);
   EXPECT_EQ(bytes[65], 4);
   EXPECT_EQ(bytes[66] | bytes[67] << 8, 66);  // even bytes per line
-  const std::string pcx = Temp("conv.pcx"), ppm = Temp("conv.ppm");
-  std::ofstream(pcx, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  ASSERT_EQ(std::system(("pcxtoppm " + pcx + " > " + ppm + " 2>/dev/null").c_str()), 0);
-  const auto out = ReadAll(ppm);
-  std::istringstream head(std::string(out.begin(), out.begin() + 20));
-  std::string magic;
-  int w, h, max;
-  head >> magic >> w >> h >> max;
-  ASSERT_EQ(magic, "P6");
-  ASSERT_EQ(w, 517);
-  ASSERT_EQ(h, 6);
-  const size_t start = out.size() - size_t(w) * h * 3;
+  const auto rgb = DecodeWithNetpbm(bytes, 517, 6);
+  ASSERT_EQ(rgb.size(), img.pixels.size() * 3);
   int bad = 0;
   for (size_t i = 0; i < img.pixels.size(); ++i)
-    for (int c = 0; c < 3; ++c)
-      bad += out[start + 3 * i + c] != pictures::kStandard[img.pixels[i]][c];
+    for (int c = 0; c < 3; ++c) bad += rgb[3 * i + c] != pictures::kStandard[img.pixels[i]][c];
   EXPECT_EQ(bad, 0);
-  std::remove(pcx.c_str());
-  std::remove(ppm.c_str());
+}
+
+TEST(PictureConvert, IndexedPngKeepsItsIndicesAndPaletteInThePcx) {
+  // 16 colours far from the standard ones, and an odd width.
+  std::vector<uint8_t> palette;
+  for (int i = 0; i < 16; ++i)
+    palette.insert(palette.end(), {uint8_t(10 + 15 * i), uint8_t(200 - 11 * i), uint8_t(37 * i)});
+  const int w = 19, h = 3;
+  std::vector<uint8_t> indices;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) indices.push_back(uint8_t((x + 5 * y) % 16));
+  const std::string png = Temp("own.png"), out = Temp("own.pcx");
+  WriteIndexedPng(png, w, h, indices, palette);
+  const std::string exe = QUARMELO_PICTURES_EXE;
+  ASSERT_EQ(std::system((exe + " pcxpal " + out + " " + png).c_str()), 0);
+  const auto bytes = ReadAll(out);
+  ASSERT_GE(bytes.size(), 128u);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 16, bytes.begin() + 64), palette);
+  const auto rgb = DecodeWithNetpbm(bytes, w, h);
+  ASSERT_EQ(rgb.size(), indices.size() * 3);
+  int bad = 0;
+  for (size_t i = 0; i < indices.size(); ++i)
+    for (int c = 0; c < 3; ++c) bad += rgb[3 * i + c] != palette[3 * indices[i] + c];
+  EXPECT_EQ(bad, 0);
+  std::remove(out.c_str());
+
+  // A shorter palette: its entries first, the standard colours after them.
+  WriteIndexedPng(png, 2, 1, {0, 1}, {1, 2, 3, 4, 5, 6});
+  Indexed img;
+  pictures::Palette read;
+  std::string error;
+  ASSERT_TRUE(pictures::ReadIndexedPng(png, img, read, error)) << error;
+  EXPECT_EQ(img.pixels, (std::vector<uint8_t>{0, 1}));
+  EXPECT_EQ(read[1], (std::array<uint8_t, 3>{4, 5, 6}));
+  EXPECT_EQ(read[2], pictures::StandardPalette()[2]);
+  std::remove(png.c_str());
+}
+
+TEST(PictureConvert, OwnPaletteFormRefusesPngsWithoutASmallPalette) {
+  const std::string exe = QUARMELO_PICTURES_EXE, out = Temp("refused.pcx");
+  const std::string rgb = Temp("rgb.png"), wide = Temp("wide.png"), junk = Temp("junk.png");
+  WritePng(rgb, 2, 1, std::vector<uint8_t>(2 * 4, 0xFF));
+  WriteIndexedPng(wide, 17, 1,
+                  std::vector<uint8_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
+                  std::vector<uint8_t>(17 * 3, 0x40));
+  std::ofstream(junk) << "not a picture";
+  for (const std::string& in : {rgb, wide, junk, Temp("absent.png")}) {
+    Indexed img;
+    pictures::Palette palette;
+    std::string error;
+    EXPECT_FALSE(pictures::ReadIndexedPng(in, img, palette, error)) << in;
+    EXPECT_FALSE(error.empty());
+    EXPECT_NE(std::system((exe + " pcxpal " + out + " " + in + " 2>/dev/null").c_str()), 0) << in;
+    EXPECT_FALSE(std::ifstream(out).good()) << in;
+  }
 }
 
 TEST(PictureConvert, BlockMatchesTheHandWrittenCollection) {
