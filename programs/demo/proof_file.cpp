@@ -29,20 +29,6 @@ void ShuffleProofProblems(ProblemTable& table) {
   UniformShuffleBackward(table.Problems);
 }
 
-std::string DataDirOf(const std::string& fileName) {
-  const size_t slash = fileName.find_last_of("/\\");
-  return slash == std::string::npos ? "" : fileName.substr(0, slash + 1);
-}
-
-std::string SeriesNameOf(const std::string& fileName) {
-  std::string base = fileName.substr(DataDirOf(fileName).size());
-  base = base.substr(0, base.find('.'));
-  base = base.substr(0, 8);
-  for (char& c : base)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return base;
-}
-
 std::string ProblemPicturePath(const std::string& dataDir, const std::string& name) {
   if (name.empty() || name.find_first_of("/\\:") != std::string::npos ||
       name.find("..") != std::string::npos)

@@ -16,9 +16,5 @@ ProofLoad LoadProofProblems(const std::string& fileName);
 // A random order of the problems, every one equally likely (the backward uniform rule).
 void ShuffleProofProblems(ProblemTable& table);
 
-// The folder part of the data file's path, with its last separator ("" for none).
-std::string DataDirOf(const std::string& fileName);
-// The series name of the score file: the base name without extension, 8 capitals at most.
-std::string SeriesNameOf(const std::string& fileName);
 // A picture a teacher's file names: a plain file name in the data folder, or "" for none.
 std::string ProblemPicturePath(const std::string& dataDir, const std::string& name);

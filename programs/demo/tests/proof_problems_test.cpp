@@ -144,11 +144,7 @@ TEST(ProofFile, LoadsCrLfFilesAndNamesTheFileThatCannotServe) {
             "Fichier de données non valide.\rzero.txt"_cp);
 }
 
-TEST(ProofFile, NamesFromThePath) {
-  EXPECT_EQ(DataDirOf("problemes/proprie1.txt"), "problemes/");
-  EXPECT_EQ(DataDirOf("proprie1.txt"), "");
-  EXPECT_EQ(SeriesNameOf("problemes/proprie1.txt"), "PROPRIE1");
-  EXPECT_EQ(SeriesNameOf("dir.d/longuesseries.txt"), "LONGUESS");
+TEST(ProofFile, FiguresArePlainNamesInTheDataFolder) {
   EXPECT_EQ(ProblemPicturePath("d/", "perpend.pcx"), "d/perpend.pcx");
   for (const char* bad : {"", "../x.pcx", "a/b.pcx", "a\\b.pcx", "c:x.pcx"})
     EXPECT_EQ(ProblemPicturePath("d/", bad), "") << bad;
