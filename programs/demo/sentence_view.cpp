@@ -87,7 +87,8 @@ void SentenceView::DragToSlot() {
 
 void SentenceView::HandleEvent(InputEvent& event) {
   View::HandleEvent(event);
-  if (event.What == evLeftDown && Contains(event.X, event.Y)) {
+  // A quick second press comes as a double click: it takes a sentence all the same.
+  if ((event.What == evLeftDown || event.What == evDoubleClick) && Contains(event.X, event.Y)) {
     event.What = 0;
     DragToSlot();
   }

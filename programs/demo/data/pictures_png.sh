@@ -84,7 +84,7 @@ indexed "$tmp" perpend.png
 
 # ABCD with the right-angle marks at A, B and C.
 "$convert" -size 304x150 xc:'#FFFFFF' -stroke black -strokewidth 2 \
-  -draw 'polygon 60,30 240,30 240,120 60,120' -fill none -strokewidth 1 \
+  -fill none -draw 'polygon 60,30 240,30 240,120 60,120' -strokewidth 1 \
   -draw 'rectangle 60,30 72,42' -draw 'rectangle 228,30 240,42' -draw 'rectangle 228,108 240,120' \
   -stroke none -fill black -font DejaVu-Sans-Bold -pointsize 16 \
   -annotate +40+28 'A' -annotate +246+28 'B' -annotate +246+136 'C' -annotate +40+136 'D' \
