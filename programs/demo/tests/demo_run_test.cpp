@@ -84,17 +84,6 @@ void Validate(Pupil& p) {
   p.Key("Enter").AwaitDialog(" INFO ").Key("Enter").Wait(1);
 }
 
-void ExpectScore(const Outcome& out, int score) {
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), 1u) << out.Describe();
-  EXPECT_EQ(results[0].ExerciseName, "PROPRIE1");
-  EXPECT_EQ(results[0].ProgramName, "DEMO");
-  EXPECT_EQ(results[0].Tries, 1);
-  EXPECT_EQ(results[0].Score, score);
-}
-
 TEST(DemoRun, ThreeProofsPutRightMake99) {
   Launch run = ShippedRun();
   run.pupil.AwaitDialog(" INFO ").Key("Enter");  // the introduction
@@ -119,8 +108,7 @@ TEST(DemoRun, ThreeProofsPutRightMake99) {
     });
   run.pupil.AwaitText("Exercice réussi à 99 %").Key("Enter");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   ASSERT_FALSE(out.dialogs.empty());
   EXPECT_EQ(out.dialogs[0].text,
             "\r     Un professeur a résolu une série de  3\r"
@@ -129,7 +117,7 @@ TEST(DemoRun, ThreeProofsPutRightMake99) {
             "     Lis attentivement l'énoncé et les phrases qui\r"
             "     sont proposées .\r");
   EXPECT_TRUE(out.SawMessage("  Ton score :  33 / 33  ")) << out.Describe();
-  ExpectScore(out, 99);
+  harness::ExpectResult(out, "ZOE", {"PROPRIE1", "DEMO", 1, 99});
 }
 
 TEST(DemoRun, SecondTryAndFourFailuresMake49) {
@@ -151,12 +139,11 @@ TEST(DemoRun, SecondTryAndFourFailuresMake49) {
   });
   run.pupil.AwaitText("ECHEC tu n'as que 49 %").Key("Enter");
   Outcome out = harness::RunProgram(App(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("  Ton score :  16 / 33  ")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("   Exercice à revoir ...  ")) << out.Describe();
   EXPECT_TRUE(out.SawMessage("  Ton score :   0 / 33  ")) << out.Describe();
-  ExpectScore(out, 49);
+  harness::ExpectResult(out, "ZOE", {"PROPRIE1", "DEMO", 1, 49});
 }
 
 TEST(DemoRun, TheHelpIsTheDataFilesOwn) {
@@ -172,7 +159,7 @@ TEST(DemoRun, TheHelpIsTheDataFilesOwn) {
       p.Key("Alt-X").AwaitDialog("Confirmation").Key("Enter");
     });
     Outcome out = harness::RunProgram(App(), run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
+    harness::ExpectCleanRun(out);
     EXPECT_TRUE(out.Saw("DEMO : remettre une preuve en ordre")) << out.Describe();
   }
 }
@@ -201,8 +188,7 @@ TEST(DemoRun, FilesThatCannotServeEndTheRunInOrder) {
     run.files["onze.txt"].insert(run.files["onze.txt"].end(), {'1', '1', '\n'});
     run.pupil.AwaitDialog(" INFO ").Key("Enter");
     Outcome out = harness::RunProgram(App(), run);
-    EXPECT_EQ(out.exitCode, 0) << out.Describe();
-    EXPECT_FALSE(out.stalled) << out.Describe();
+    harness::ExpectCleanRun(out);
     EXPECT_EQ(out.Titles(), std::vector<std::string>{" INFO "}) << "no code asked";
     EXPECT_TRUE(out.SawMessage(r.message)) << out.Describe();
     EXPECT_EQ(out.File("ZOE.sco"), harness::ScoreFile(kZoe, {}));
