@@ -10,7 +10,6 @@
 #include "ui/dialogs.h"
 #include "ui/help.h"
 #include "ui/key_codes.h"
-#include "ui/pcx.h"
 
 namespace {
 
@@ -65,11 +64,10 @@ DemoApp::DemoApp() {
 }
 
 void DemoApp::Draw() {
+  // DemoPal is an 8 x 1 picture drawn for its palette, which every later picture carries too;
+  // the status bar covers it.
+  DrawBackground(5, "DemoPal.PCX", 10, 478, 8, 1);
   BeginPaint();
-  // An 8 x 1 picture drawn for its palette, which every later picture carries too.
-  LoadPcx(ProgramDir + "DemoPal.PCX", 10, 478, 8, 1, 0, false, false);
-  SetFillStyle(SolidFill, 5);
-  Bar(0, 0, 639, 479);
   PanelFrame(2, 2, 317, 449);
   TitleBar(5, 5, 314, 21, 4, "Problème"_cp, 160, 13, 0, 15);
   SetFillStyle(SolidFill, 7);
