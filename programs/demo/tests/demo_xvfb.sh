@@ -13,16 +13,16 @@ fixtures=$2
 xvfb_require convert iconv
 xvfb_start
 
-field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
-{ field Martin 20; field Zoe 20; field CM2 10; } >"$work/ZOE.sco"
+xvfb_pupil ZOE Martin Zoe CM2
 iconv -f UTF-8 -t CP437 "$fixtures/deux.txt" >"$work/deux.txt"
 
-# Some pixel near a colour (the palette's 6 bits a channel) in a rectangle of the last shot.
+# Some pixel near a colour in a rectangle of the last shot: demo's palette keeps 6 bits a
+# channel, so its colours are not exactly those of the PNGs.
 has_colour() {
   [ -n "$(convert "$work/shot.png" -crop "$1" +repage -fuzz 6% -fill black +opaque "$2" \
       -trim -format '%w' info: 2>/dev/null | grep -v '^1$')" ]
 }
-await_colour() {
+await_near() {
   i=0
   until shot && has_colour "$1" "$2"; do
     i=$((i + 1)); [ $i -gt 100 ] && fail "nothing in $2 at $1"
@@ -48,11 +48,11 @@ drag() {
 xvfb_dir=$work
 xvfb_launch "$demo" deux.txt ZOE
 xvfb_window 100
-await_colour 100x40+100+120 '#C7D3EA'   # the statement panel's background
+await_near 100x40+100+120 '#C7D3EA'   # the statement panel's background
 sleep 0.5
 xdotool key Return   # the introduction
 # The sentences' yellow in the column "Solution désordonnée".
-await_colour 300x60+330+211 '#FFF176'
+await_near 300x60+330+211 '#FFF176'
 sleep 0.3
 shot
 # The long first sentence reaches far to the right: which slot holds it?
@@ -72,7 +72,5 @@ sleep 0.5
 xdotool key Return   # the mastery message
 xvfb_finish
 
-want=$(printf '\004DEUX\000\000\000\000\004DEMO\000\000\000\000\001\000\144\000' | od -An -tx1)
-got=$(tail -c +54 "$work/ZOE.sco" | od -An -tx1)
-[ "$got" = "$want" ] || fail "ZOE.sco holds $got"
+xvfb_expect_result ZOE DEUX DEMO 1 100
 echo "demo in a window passed"
