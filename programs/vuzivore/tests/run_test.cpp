@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/graph/graph.h"
+#include "programs/vuzivore/elevator.h"
+#include "programs/vuzivore/move_exercise.h"
 #include "programs/vuzivore/vuzivore_app.h"
 #include "tests/program_harness.h"
 
@@ -30,7 +33,9 @@ Launch ZoeWith(const std::vector<ScoreRecord>& results) {
   return run;
 }
 
-bool StartsWith(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
+bool StartsWith(const std::string& s, const std::string& p) {
+  return s.rfind(p, 0) == 0;
+}
 
 // The last texts drawn that start with one of the prefixes, oldest first.
 std::vector<std::string> LastWith(const std::vector<std::string>& texts,
@@ -60,7 +65,9 @@ void AnswerBox(Pupil& p, BoxAt box, int value) {
   p.Type(std::to_string(std::abs(value)));
 }
 
-void RightVerdict(Pupil& p) { p.AwaitDialog(" INFO ").Key("Enter"); }
+void RightVerdict(Pupil& p) {
+  p.AwaitDialog(" INFO ").Key("Enter");
+}
 
 void PlayLevel1(Pupil& pupil) {
   pupil.AwaitNewText("Il arrive à la lettre:").Then([](Pupil& p) {
@@ -154,6 +161,140 @@ TEST(VuzivoreRun, TheFourMovementLevelsAnsweredFromTheScreenAreEachRecorded) {
                       {"Valeur", "VUZIVORE", 1, 100},
                       {"Egalit\x82", "VUZIVORE", 1, 100},
                       {"R\x82sum\x82", "VUZIVORE", 1, 100}});
+}
+
+VuzivoreApp& App() {
+  return *static_cast<VuzivoreApp*>(TheApplication);
+}
+
+// The radio button of level i in a dialog offering n levels, on screen.
+void ChooseLevel(Pupil& p, int i, int n) {
+  const int top = (479 - (n + 5) * 16) / 2;
+  p.Click(174, top + 16 * (i + 1)).Wait(6).Key("Enter");
+}
+
+ScoreRecord Stored(const char* name, int16_t score) {
+  return {name, "VUZIVORE", 1, score};
+}
+
+TEST(VuzivoreStart, PassedLevelsUpToTheFirstBelow75AreOffered) {
+  Launch run = ZoeWith({Stored("Lettre", 80), Stored("Valeur", 75), Stored("Egalit\x82", 60)});
+  run.pupil.AwaitDialog("Choix du niveau");
+  ChooseLevel(run.pupil, 3, 3);
+  run.pupil.AwaitText("n°3 Egalité").Then([](Pupil&) {
+    EXPECT_EQ(App().ExercisesDone, 10);
+    EXPECT_EQ(App().RunRecord.ExerciseName, "Egalit\x82");
+  });
+  run.pupil.Key("Alt-X");
+  Outcome out = harness::RunProgram(Vuzivore(), run);
+  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  EXPECT_TRUE(out.Saw("Niveau 3: De combien?"));
+  EXPECT_FALSE(out.Saw("Niveau 4"));
+}
+
+TEST(VuzivoreStart, Lettre74StartsAtLevel1WithoutADialog) {
+  Launch run = ZoeWith({Stored("Lettre", 74)});
+  for (int e = 0; e < 2; ++e) PlayLevel1(run.pupil);
+  run.pupil.AwaitNewText("Il arrive à la lettre:").Key("Alt-X").AwaitDialog("Confirmation");
+  run.pupil.Key("Esc").Wait(4).Key("Alt-X").AwaitNewText("Confirmation");
+  run.pupil.AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
+  Outcome out = harness::RunProgram(Vuzivore(), run);
+  EXPECT_EQ(out.exitCode, 0) << out.Describe();
+  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  EXPECT_FALSE(out.SawDialog("Choix du niveau"));
+  EXPECT_TRUE(out.SawMessage("tu n'as que 40 %")) << out.Describe();
+  ExpectRecords(out, {{"Lettre", "VUZIVORE", 2, 74}});
+}
+
+TEST(VuzivoreStart, AllPassedOffersSevenAndLevel6IsKeyedParenthe) {
+  Launch run = ZoeWith({Stored("Lettre", 75), Stored("Valeur", 90), Stored("Egalit\x82", 100),
+                        Stored("R\x82sum\x82", 80), Stored("Test 1", 75), Stored("Parenth\x8a", 75),
+                        Stored("Test 2", 99)});
+  run.pupil.AwaitDialog("Choix du niveau");
+  ChooseLevel(run.pupil, 6, 7);
+  run.pupil.AwaitText("n°6 Simplifie").Then([](Pupil&) {
+    EXPECT_EQ(App().ExercisesDone, 30);
+    EXPECT_EQ(App().RunRecord.ExerciseName, "Parenth\x8a");
+    EXPECT_EQ(App().RunRecord.Score, 0);
+  });
+  run.pupil.Key("Alt-X");
+  Outcome out = harness::RunProgram(Vuzivore(), run);
+  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  EXPECT_TRUE(out.Saw("Niveau 7: Test 2"));
+  EXPECT_FALSE(out.SawDialog("Confirmation"));
+}
+
+TEST(VuzivoreStart, OkWithoutALevelKeepsTheDialogAndEscStartsLevel1) {
+  Launch run = ZoeWith({Stored("Lettre", 80)});
+  run.pupil.AwaitDialog("Choix du niveau").Key("Enter");
+  run.pupil.AwaitDialog(" INFO ").Key("Enter").Wait(4).Key("Esc");
+  run.pupil.AwaitText("n°1 Lettre").Key("Alt-X");
+  Outcome out = harness::RunProgram(Vuzivore(), run);
+  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  EXPECT_TRUE(out.SawMessage("Il faut remplir une rubriques !"));
+}
+
+TEST(VuzivoreRun, FourWrongChecksAtLevel2EndTheExerciseWithNothing) {
+  Launch run = ZoeWith({Stored("Lettre", 80)});
+  run.pupil.AwaitDialog("Choix du niveau");
+  ChooseLevel(run.pupil, 2, 2);
+  run.pupil.AwaitText("Pour aller de I à ");
+  for (int16_t left : {15, 10, 5}) {
+    run.pupil.Key("Enter").AwaitDialog(" INFO ").Then([left](Pupil&) {
+      auto* ex = static_cast<MoveExercise*>(App().CurrentExercise);
+      EXPECT_EQ(ex->Points, left);
+    });
+    run.pupil.Key("Enter").Wait(4);
+  }
+  run.pupil.Key("Enter").AwaitDialog(" INFO ").Key("Enter");  // the fourth: no points left
+  run.pupil.AwaitDialog(" INFO ").Then([](Pupil& p) {
+    auto* ex = static_cast<MoveExercise*>(App().CurrentExercise);
+    EXPECT_EQ(ex->Points, 0);
+    std::vector<harness::Dialog> open = p.OpenDialogs();
+    ASSERT_FALSE(open.empty());
+    EXPECT_EQ(open.back().text,
+              "trop d'erreurs passons au suivant\r" + cp437::ToUtf8(ex->SummaryText()));
+  });
+  run.pupil.Key("Enter").AwaitNewText("Pour aller de I à ").Then([](Pupil&) {
+    EXPECT_EQ(App().ExercisesDone, 6);
+    EXPECT_EQ(App().RunRecord.Score, 0);
+  });
+  run.pupil.Key("Alt-X");
+  Outcome out = harness::RunProgram(Vuzivore(), run);
+  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  EXPECT_TRUE(out.SawMessage("les champs ne sont pas tous remplis"));
+}
+
+TEST(VuzivoreElevator, LettersAndKeysMoveTheMirobalAndHideRestoresTheCable) {
+  Launch run = ZoeWith({});
+  run.pupil.AwaitText("Il arrive à la lettre:").Then([](Pupil&) {
+    ElevatorPanel& e = *App().Elevator;
+    ASSERT_NE(e.PressedLetter(), nullptr);
+    EXPECT_EQ(e.PressedLetter()->Letter, 'I');
+    EXPECT_EQ(e.Character->PictureY, 216);
+  });
+  run.pupil.Key("Down").Wait(4).Then([](Pupil&) {
+    ElevatorPanel& e = *App().Elevator;
+    EXPECT_EQ(e.PressedLetter()->Letter, 'J');
+    EXPECT_EQ(e.Character->PictureY, 236);
+    EXPECT_EQ(GetPixel(61, 20 * 9 + 57), LightBlue) << "I, the start floor";
+    EXPECT_EQ(GetPixel(61, 20 * 10 + 57), Magenta);
+  });
+  run.pupil.Click(65, 20 * 10 + 62).Wait(6).Then([](Pupil&) {
+    EXPECT_EQ(App().Elevator->PressedLetter()->Letter, 'J') << "the pressed one stays";
+  });
+  run.pupil.Click(65, 20 * 1 + 62).Wait(6).Key("Up").Wait(4).Then([](Pupil&) {
+    ElevatorPanel& e = *App().Elevator;
+    EXPECT_EQ(e.PressedLetter()->Letter, 'A');
+    EXPECT_EQ(e.Character->PictureY, 56);
+    e.Character->Hide();
+    for (int y = 60; y < 480; ++y)
+      for (int x = 103; x <= 107; ++x)
+        ASSERT_EQ(GetPixel(x, y), y < 245 ? Red : Black) << x << "," << y;
+  });
+  run.pupil.Key("Alt-X");
+  Outcome out = harness::RunProgram(Vuzivore(), run);
+  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
 }
 
 }  // namespace
