@@ -10,6 +10,7 @@
 #include "platform/graph/graph.h"
 #include "programs/vuzivore/elevator.h"
 #include "programs/vuzivore/move_exercise.h"
+#include "programs/vuzivore/move_levels.h"
 #include "programs/vuzivore/vuzivore_app.h"
 #include "tests/program_harness.h"
 
@@ -31,6 +32,10 @@ Launch ZoeWith(const std::vector<ScoreRecord>& results) {
   run.params = {"ZOE"};
   run.files["ZOE.sco"] = harness::ScoreFile(kZoe, results);
   return run;
+}
+
+VuzivoreApp& App() {
+  return *static_cast<VuzivoreApp*>(TheApplication);
 }
 
 bool StartsWith(const std::string& s, const std::string& p) {
@@ -65,12 +70,21 @@ void AnswerBox(Pupil& p, BoxAt box, int value) {
   p.Type(std::to_string(std::abs(value)));
 }
 
+// Every exercise starts with the Mirobal at I.
+void ExpectAtI() {
+  LetterButton* pressed = App().Elevator->PressedLetter();
+  ASSERT_NE(pressed, nullptr);
+  EXPECT_EQ(pressed->Letter, 'I');
+  EXPECT_EQ(App().Elevator->Character->PictureY, 216);
+}
+
 void RightVerdict(Pupil& p) {
   p.AwaitDialog(" INFO ").Key("Enter");
 }
 
 void PlayLevel1(Pupil& pupil) {
   pupil.AwaitNewText("Il arrive à la lettre:").Then([](Pupil& p) {
+    ExpectAtI();
     std::vector<std::string> moves = LastWith(p.TextsDrawn(), {"Il monte", "Il descend"}, 2);
     if (moves.size() != 2) return;
     const int m1 = MoveOf(moves[0]), m2 = MoveOf(moves[1]);
@@ -83,6 +97,7 @@ void PlayLevel1(Pupil& pupil) {
 
 void PlayLevel2(Pupil& pupil) {
   pupil.AwaitNewText("Pour aller de I à ").Then([](Pupil& p) {
+    ExpectAtI();
     std::vector<std::string> c = LastWith(p.TextsDrawn(), {"Pour aller de "}, 2);
     if (c.size() != 2) return;
     const char l1 = c[0].back(), l2 = c[1].back();
@@ -97,6 +112,7 @@ void PlayLevel2(Pupil& pupil) {
 
 void PlayLevel3(Pupil& pupil) {
   pupil.AwaitNewText("Traduis ses déplacements par").Then([](Pupil& p) {
+    ExpectAtI();
     std::vector<std::string> c =
         LastWith(p.TextsDrawn(), {"Il rejoint la lettre ", "puis la lettre "}, 2);
     if (c.size() != 2) return;
@@ -111,6 +127,7 @@ void PlayLevel3(Pupil& pupil) {
 
 void PlayLevel4(Pupil& pupil) {
   pupil.AwaitNewText("Ce que tu dois calculer est: ").Then([](Pupil& p) {
+    ExpectAtI();
     std::vector<std::string> c = LastWith(p.TextsDrawn(), {"Ce que tu dois calculer est: "}, 1);
     if (c.size() != 1) return;
     const std::string sum = c[0].substr(29);
@@ -161,10 +178,6 @@ TEST(VuzivoreRun, TheFourMovementLevelsAnsweredFromTheScreenAreEachRecorded) {
                       {"Valeur", "VUZIVORE", 1, 100},
                       {"Egalit\x82", "VUZIVORE", 1, 100},
                       {"R\x82sum\x82", "VUZIVORE", 1, 100}});
-}
-
-VuzivoreApp& App() {
-  return *static_cast<VuzivoreApp*>(TheApplication);
 }
 
 // The radio button of level i in a dialog offering n levels, on screen.
@@ -279,6 +292,14 @@ TEST(VuzivoreElevator, LettersAndKeysMoveTheMirobalAndHideRestoresTheCable) {
     EXPECT_EQ(e.Character->PictureY, 236);
     EXPECT_EQ(GetPixel(61, 20 * 9 + 57), LightBlue) << "I, the start floor";
     EXPECT_EQ(GetPixel(61, 20 * 10 + 57), Magenta);
+  });
+  // A letter typed while the elevator has the focus reaches the exercise's field, in upper
+  // case; letters after Q are refused.
+  run.pupil.Type("zk").Wait(4).Then([](Pupil&) {
+    auto* ex = dynamic_cast<ArrivalLetterExercise*>(App().CurrentExercise);
+    ASSERT_NE(ex, nullptr);
+    EXPECT_EQ(ex->Letter->Text, "K");
+    EXPECT_EQ(App().Elevator->PressedLetter()->Letter, 'J') << "the elevator took no letter";
   });
   run.pupil.Click(65, 20 * 10 + 62).Wait(6).Then([](Pupil&) {
     EXPECT_EQ(App().Elevator->PressedLetter()->Letter, 'J') << "the pressed one stays";
