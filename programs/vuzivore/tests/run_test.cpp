@@ -140,19 +140,6 @@ void PlayLevel4(Pupil& pupil) {
   RightVerdict(pupil);
 }
 
-void ExpectRecords(const Outcome& out, const std::vector<ScoreRecord>& expected) {
-  PupilRecord pupil;
-  std::vector<ScoreRecord> results;
-  ASSERT_TRUE(out.Scores("ZOE", pupil, results)) << out.Describe();
-  ASSERT_EQ(results.size(), expected.size()) << out.Describe();
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(results[i].ExerciseName, expected[i].ExerciseName) << i;
-    EXPECT_EQ(results[i].ProgramName, "VUZIVORE") << i;
-    EXPECT_EQ(results[i].Tries, expected[i].Tries) << i;
-    EXPECT_EQ(results[i].Score, expected[i].Score) << i;
-  }
-}
-
 TEST(VuzivoreRun, TheFourMovementLevelsAnsweredFromTheScreenAreEachRecorded) {
   Launch run = ZoeWith({});
   void (*levels[])(Pupil&) = {PlayLevel1, PlayLevel2, PlayLevel3, PlayLevel4};
@@ -167,17 +154,16 @@ TEST(VuzivoreRun, TheFourMovementLevelsAnsweredFromTheScreenAreEachRecorded) {
   }
   run.pupil.AwaitText("n°5 Test 1").Key("Alt-X");
   Outcome out = harness::RunProgram(Vuzivore(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_FALSE(out.stalled) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_FALSE(out.SawDialog("Choix du niveau"));
   EXPECT_FALSE(out.SawDialog("Confirmation"));
   EXPECT_TRUE(out.Saw("n°1 Lettre"));
   EXPECT_TRUE(out.Saw("n°4 Résumé"));
-  ExpectRecords(out, {{"Lettre", "VUZIVORE", 1, 100},
-                      {"Valeur", "VUZIVORE", 1, 100},
-                      {"Egalit\x82", "VUZIVORE", 1, 100},
-                      {"R\x82sum\x82", "VUZIVORE", 1, 100}});
+  harness::ExpectResults(out, "ZOE",
+                         {{"Lettre", "VUZIVORE", 1, 100},
+                          {"Valeur", "VUZIVORE", 1, 100},
+                          {"Egalit\x82", "VUZIVORE", 1, 100},
+                          {"R\x82sum\x82", "VUZIVORE", 1, 100}});
 }
 
 // The radio button of level i in a dialog offering n levels, on screen.
@@ -200,7 +186,7 @@ TEST(VuzivoreStart, PassedLevelsUpToTheFirstBelow75AreOffered) {
   });
   run.pupil.Key("Alt-X");
   Outcome out = harness::RunProgram(Vuzivore(), run);
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.Saw("Niveau 3: De combien?"));
   EXPECT_FALSE(out.Saw("Niveau 4"));
 }
@@ -212,11 +198,10 @@ TEST(VuzivoreStart, Lettre74StartsAtLevel1WithoutADialog) {
   run.pupil.Key("Esc").Wait(4).Key("Alt-X").AwaitNewText("Confirmation");
   run.pupil.AwaitDialog("Confirmation").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
   Outcome out = harness::RunProgram(Vuzivore(), run);
-  EXPECT_EQ(out.exitCode, 0) << out.Describe();
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_FALSE(out.SawDialog("Choix du niveau"));
   EXPECT_TRUE(out.SawMessage("tu n'as que 40 %")) << out.Describe();
-  ExpectRecords(out, {{"Lettre", "VUZIVORE", 2, 74}});
+  harness::ExpectResults(out, "ZOE", {{"Lettre", "VUZIVORE", 2, 74}});
 }
 
 TEST(VuzivoreStart, AllPassedOffersSevenAndLevel6IsKeyedParenthe) {
@@ -232,7 +217,7 @@ TEST(VuzivoreStart, AllPassedOffersSevenAndLevel6IsKeyedParenthe) {
   });
   run.pupil.Key("Alt-X");
   Outcome out = harness::RunProgram(Vuzivore(), run);
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.Saw("Niveau 7: Test 2"));
   EXPECT_FALSE(out.SawDialog("Confirmation"));
 }
@@ -243,7 +228,7 @@ TEST(VuzivoreStart, OkWithoutALevelKeepsTheDialogAndEscStartsLevel1) {
   run.pupil.AwaitDialog(" INFO ").Key("Enter").Wait(4).Key("Esc");
   run.pupil.AwaitText("n°1 Lettre").Key("Alt-X");
   Outcome out = harness::RunProgram(Vuzivore(), run);
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("Il faut remplir une rubriques !"));
 }
 
@@ -274,7 +259,7 @@ TEST(VuzivoreRun, FourWrongChecksAtLevel2EndTheExerciseWithNothing) {
   });
   run.pupil.Key("Alt-X");
   Outcome out = harness::RunProgram(Vuzivore(), run);
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
   EXPECT_TRUE(out.SawMessage("les champs ne sont pas tous remplis"));
 }
 
@@ -315,7 +300,7 @@ TEST(VuzivoreElevator, LettersAndKeysMoveTheMirobalAndHideRestoresTheCable) {
   });
   run.pupil.Key("Alt-X");
   Outcome out = harness::RunProgram(Vuzivore(), run);
-  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
+  harness::ExpectCleanRun(out);
 }
 
 }  // namespace
