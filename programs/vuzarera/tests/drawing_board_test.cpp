@@ -21,7 +21,7 @@ int Sy(double y) {
   return 405 - int(std::lround(10 * y));
 }
 
-class Board : public ::testing::Test {
+class VuzareraBoard : public ::testing::Test {
  protected:
   void Open(uint8_t grid, uint16_t tool, const ExerciseDrawing* model = nullptr) {
     app.reset();
@@ -55,7 +55,7 @@ class Board : public ::testing::Test {
   DrawingBoard* board = nullptr;
 };
 
-TEST_F(Board, GridPressAndDragSnapToTheNearestPoints) {
+TEST_F(VuzareraBoard, GridPressAndDragSnapToTheNearestPoints) {
   Open(1, ToolSolid);
   EXPECT_TRUE(Mouse(evLeftDown, Sx(3.4), Sy(6.6)));
   EXPECT_EQ(board->StartX, Real(3));
@@ -73,7 +73,7 @@ TEST_F(Board, GridPressAndDragSnapToTheNearestPoints) {
   EXPECT_FALSE(board->Drawing);
 }
 
-TEST(BoardSnap, LatticePoints) {
+TEST(VuzareraSnap, LatticePoints) {
   Real x = 3.2, y = 2.0;
   SnapToBoard(0, x, y);
   EXPECT_EQ(x, Real(3));
@@ -91,7 +91,7 @@ TEST(BoardSnap, LatticePoints) {
   EXPECT_EQ(y, Real(1));
 }
 
-TEST_F(Board, EveryLatticePointSnapsToItselfFromItsPixel) {
+TEST_F(VuzareraBoard, EveryLatticePointSnapsToItselfFromItsPixel) {
   Open(0, ToolDotted);
   for (int i = 0; i <= 29; ++i)
     for (int n = i % 2; n <= 20; n += 2) {
@@ -105,7 +105,7 @@ TEST_F(Board, EveryLatticePointSnapsToItselfFromItsPixel) {
     }
 }
 
-TEST_F(Board, APressOutsideIsLeftToOtherViews) {
+TEST_F(VuzareraBoard, APressOutsideIsLeftToOtherViews) {
   Open(1, ToolSolid);
   EXPECT_FALSE(Mouse(evLeftDown, 320, 200));  // the picture beside the board
   EXPECT_FALSE(Mouse(evLeftDown, 100, 44));
@@ -113,7 +113,7 @@ TEST_F(Board, APressOutsideIsLeftToOtherViews) {
   EXPECT_EQ(board->Lines->Count(), 0);
 }
 
-TEST_F(Board, AClickAppendsALineOfLengthZero) {
+TEST_F(VuzareraBoard, AClickAppendsALineOfLengthZero) {
   Open(1, ToolSolid);
   Mouse(evLeftDown, Sx(4), Sy(4));
   Mouse(evLeftUp, Sx(4), Sy(4));
@@ -122,7 +122,7 @@ TEST_F(Board, AClickAppendsALineOfLengthZero) {
   EXPECT_TRUE(s.X1 == s.X2 && s.Y1 == s.Y2);
 }
 
-TEST_F(Board, ReleaseBeyondTheBoardEndsTheLine) {
+TEST_F(VuzareraBoard, ReleaseBeyondTheBoardEndsTheLine) {
   Open(1, ToolSolid);
   Mouse(evLeftDown, Sx(2), Sy(2));
   Mouse(evMouseDrag, Sx(6), Sy(2));
@@ -132,7 +132,7 @@ TEST_F(Board, ReleaseBeyondTheBoardEndsTheLine) {
   EXPECT_EQ(board->Lines->Line(1)->X2, Real(6));
 }
 
-TEST_F(Board, TheEraserTakesTheLaterLineAtACrossing) {
+TEST_F(VuzareraBoard, TheEraserTakesTheLaterLineAtACrossing) {
   Open(1, ToolEraser);
   board->Lines->AddLine(LineSegment(0, 0, 10, 10, KindSolid));
   board->Lines->AddLine(LineSegment(0, 10, 10, 0, KindDotted));
@@ -148,7 +148,7 @@ TEST_F(Board, TheEraserTakesTheLaterLineAtACrossing) {
   EXPECT_EQ(board->Lines->Count(), 2);
 }
 
-TEST_F(Board, TheRubberBandLeavesTheLineDrawnOnce) {
+TEST_F(VuzareraBoard, TheRubberBandLeavesTheLineDrawnOnce) {
   for (uint8_t grid : {uint8_t(1), uint8_t(0)})
     for (uint16_t tool : {ToolSolid, ToolDotted}) {
       Open(grid, tool);
@@ -168,7 +168,7 @@ TEST_F(Board, TheRubberBandLeavesTheLineDrawnOnce) {
     }
 }
 
-TEST_F(Board, GridLatticeFrameAndStartLines) {
+TEST_F(VuzareraBoard, GridLatticeFrameAndStartLines) {
   ExerciseDrawing model(10, 10, 1, 1);
   model.AddLine(LineSegment(1, 1, 5, 1, KindSolid));
   model.AddLine(LineSegment(5, 1, 5, 4, KindSolid));
