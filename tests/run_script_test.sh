@@ -9,7 +9,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; echo "--- stdout"; cat "$work/out"; echo "--- stderr"; cat "$work/err"; exit 1; }
 
-mkdir -p "$work/scripts" "$work/programs/aire" "$work/programs/chiffrex"
+mkdir -p "$work/scripts" "$work/programs/aire" "$work/programs/chiffrex" "$work/programs/partial"
+touch "$work/programs/aire/main.cpp" "$work/programs/chiffrex/main.cpp"  # partial has no main yet
 cp "$repo/run" "$work/run"
 printf '#!/bin/sh\necho setup >>"%s/did"\n' "$work" >"$work/scripts/setup"
 printf '#!/bin/sh\necho build >>"%s/did"\necho "[1/2] Building CXX object x.o"\necho "x.cpp:3: error: boom"\nexit 1\n' \
