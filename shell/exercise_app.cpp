@@ -232,10 +232,13 @@ void ExerciseApp::Quit() {
   }
 }
 
+std::string ExerciseApp::AboutText() const {
+  return "  Pour Quarmelo\r     " + ProgramName + "\rVersion " + VersionText + "\r" +
+         ExeDateText() + "\r" + "Libre pour l'école et la maison"_cp;
+}
+
 void ExerciseApp::ShowAbout() {
-  std::string text = "  Pour Quarmelo\r     " + ProgramName + "\rVersion " + VersionText + "\r" +
-                     ExeDateText() + "\r" + "Libre pour l'école et la maison"_cp;
-  ShowPictureMessage(120, 60, text, ProgramDir + "quarmelo.xgf");
+  ShowPictureMessage(120, 60, AboutText(), ProgramDir + "quarmelo.xgf");
 }
 
 int16_t ReportAnswer(int16_t points) {

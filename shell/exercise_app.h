@@ -44,6 +44,9 @@ class ExerciseApp : public CodeApp {
   void RecordScore();
   // The about box of the first edition: our character speaking the program's name and version.
   void ShowAbout();
+  // Its lines: the suite, the program's name, version and date, and its licence; edition 2's
+  // programs show them in a box of their own.
+  std::string AboutText() const;
   // The run's data file: named on the command line, else chosen in the file picker on
   // ProgramDir + "*" + extension (after which the pupil's command is posted again when
   // `repost`). Sets the run's exercise name from its base name; `complete` adds ProgramDir to

@@ -12,6 +12,7 @@ bool FirstFrame = true, BothPagesPending = true;
 
 CorridorView::CorridorView(int x, int y, int w, int h, int16_t level, int16_t points)
     : ExerciseView(x, y, w, h, level, points) {
+  State |= sfClickSelect;
   LevelData data;
   std::string message;
   if (!LoadLevel(level, data, message)) {
@@ -19,11 +20,14 @@ CorridorView::CorridorView(int x, int y, int w, int h, int16_t level, int16_t po
     ErrorCode = 3;
   }
   SetLevel(data);
+  AddButtons();
 }
 
 CorridorView::CorridorView(int x, int y, int w, int h, const LevelData& level, int16_t points)
     : ExerciseView(x, y, w, h, 1, points) {
+  State |= sfClickSelect;
   SetLevel(level);
+  AddButtons();
 }
 
 void CorridorView::SetLevel(const LevelData& level) {
@@ -52,6 +56,7 @@ void CorridorView::Show() {
 
 void CorridorView::Draw() {
   if (!FirstFrame) return;
+  DrawFrame();
   if (BothPagesPending && TheApplication) {
     BothPagesPending = false;
     DrawBothPages(*TheApplication);

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/command_ranges.h"
 #include "programs/keymaze/level_text.h"
+#include "shell/commands.h"
 #include "shell/exercise_view.h"
 
 class Application;
@@ -15,6 +17,17 @@ class Application;
 extern int16_t ActivePage;
 // True until the first maze view of the run has been drawn on both pages.
 extern bool FirstFrame, BothPagesPending;
+
+enum : uint16_t {
+  cmTurnLeft = 5000,
+  cmForward = 5001,
+  cmTurnRight = 5002,
+  cmShowPlan = 5003,
+  cmAction = 5004,
+  cmShowInfo = 5005,
+};
+static_assert(CommandsOf(CommandOwner::Program,
+                         {cmTurnLeft, cmForward, cmTurnRight, cmShowPlan, cmAction, cmShowInfo}));
 
 // The compass strip for a facing (0 north, 1 east, 2 south, 3 west).
 const char* CompassText(int facing);
@@ -28,7 +41,9 @@ class CorridorView : public ExerciseView {
   CorridorView(int x, int y, int w, int h, const LevelData& level, int16_t points);
 
   void Show() override;
+  // The frame, the titles and the panel, on the first frame only (the 3D view follows).
   void Draw() override;
+  void HandleEvent(InputEvent& event) override;
 
   // The level's state from a level of the file (the tests give their own).
   void SetLevel(const LevelData& level);
@@ -40,6 +55,20 @@ class CorridorView : public ExerciseView {
   // A quarter turn to the right (1) or the left (-1): a key, a text or the exit door seen
   // already shows again only when the pupil faces the way he saw it.
   void Turn(int quarters);
+  // The entrance text (the letter E's) in the panel, signed.
+  void ShowInfoPanel();
+  // The cells walked on so far, the pupil and the four compass letters, in the panel.
+  void DrawPlan();
+  // One step forward: a wall cracks, shakes and costs a point, the move counted all the same.
+  void Forward();
+  // Enter on the pupil's cell: true when it opened the exit (the points then final).
+  bool DoAction();
+  // The key on the cell goes into the pupil's hand; one already held is left there instead.
+  void TakeKey();
+  // The broken glass of a bump, then the siren.
+  void CrackEffect();
+  // The points back within 0 .. LevelPoints.
+  void ClampPoints();
 
   // Facing steps on the map: forward and to the right, as (row, column).
   static void Steps(int facing, int& fr, int& fc, int& rr, int& rc);
@@ -58,6 +87,8 @@ class CorridorView : public ExerciseView {
   char CarriedKey = ' ';
 
  private:
+  void AddButtons();
+  void DrawFrame();
   void DrawCells();
   void DrawCell(int d, int l, int row, int col, int fr, int fc, int rr, int rc);
   void DrawOwnCell();
