@@ -79,8 +79,9 @@ inline std::string Walk(const std::vector<std::array<int, 2>>& path, int& facing
 inline std::string Keys(const LevelData& level) {
   int facing = 0, keyRow, keyCol;
   Find(level, 'c', keyRow, keyCol);
-  return Walk(Path(level, level.Row, level.Col, 'c'), facing) + "\r" +
-         Walk(Path(level, keyRow, keyCol, 's'), facing) + "\r";
+  // Two statements: the second walk starts facing the way the first one ended.
+  std::string keys = Walk(Path(level, level.Row, level.Col, 'c'), facing) + "\r";
+  return keys + Walk(Path(level, keyRow, keyCol, 's'), facing) + "\r";
 }
 
 }  // namespace level_routes
