@@ -2,10 +2,15 @@
 // left early; what each exit says and what the score file keeps.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "foundation/collections.h"
+#include "platform/backend/headless/headless.h"
+#include "platform/bios/ports.h"
 #include "platform/cp437.h"
+#include "platform/graph/framebuffer.h"
+#include "platform/graph/graph.h"
 #include "programs/keymaze/keymaze_app.h"
 #include "programs/keymaze/tests/level_routes.h"
 #include "tests/program_harness.h"
@@ -76,11 +81,60 @@ TEST(KeymazeGame, TheThreeLevelsByTheirShortestRoutesMakeAFullScore) {
   EXPECT_EQ(out.File("ZOE.sco").size(), 75u);
 }
 
+// At the bump's box: the crack on show, the siren's five sweeps heard over about 0.56 s, then
+// the shake's six jolts and the picture back in place.
+void ExpectCrackSirenAndShake(harness::Pupil&) {
+  const int x0 = (gfx::Width() - 620) / 2;
+  const uint8_t* page = gfx::Page(GetVisualPage());
+  // On the first broken line, from (182, 158) to (202, 138).
+  EXPECT_EQ(page[148 * gfx::Width() + x0 + 192], 0);
+  const auto& tones = platform::UseHeadless().Tones();
+  size_t first = 0;
+  while (first < tones.size() && tones[first].hz != 440) ++first;
+  ASSERT_LT(first, tones.size());
+  // The sweeps' turns: up to down at 1000 Hz, down to up at 440 Hz.
+  int peaks = 0, lows = 0, rising = 1;
+  size_t last = first;
+  for (size_t i = first + 1; i < tones.size() && tones[i].hz >= 440; ++i) {
+    const int step = int(tones[i].hz) - int(tones[i - 1].hz);
+    EXPECT_LE(std::abs(step), 20) << "the frequency follows the clock, a few hertz at a time";
+    if (step < 0 && rising == 1) {
+      ++peaks;
+      EXPECT_GE(tones[i - 1].hz, 980u);
+    }
+    if (step > 0 && rising == -1) {
+      ++lows;
+      EXPECT_LE(tones[i - 1].hz, 460u);
+    }
+    if (step != 0) rising = step > 0 ? 1 : -1;
+    last = i;
+  }
+  EXPECT_EQ(peaks, 5);
+  EXPECT_EQ(lows, 4) << "the fifth sweep ends on its way down to 440";
+  const uint64_t took = tones[last].atMicros - tones[first].atMicros;
+  EXPECT_GE(took, 540000u);
+  EXPECT_LE(took, 570000u);
+  std::vector<int> offsets;
+  for (const bios::PortWrite& w : bios::PortLog())
+    if (w.port == 0x3D5) offsets.push_back(w.value);
+  ASSERT_EQ(offsets.size(), 7u);
+  EXPECT_EQ(offsets.back(), 0);
+  EXPECT_EQ(gfx::DisplayStart() % 0x8000, 0u);
+}
+
 // A bump on level 1 costs its point; leaving after it records what was won.
 TEST(KeymazeGame, ABumpCostsAPointAndLeavingAfterLevelOneRecordsIt) {
   Launch run = Zoe();
   // Level 1 starts facing a corridor: a right turn faces a wall.
-  run.pupil.AwaitText(kNorth).Type("6").Wait(5).Type("8").AwaitDialog("INFO").Key("Enter").Wait(5);
+  run.pupil.AwaitText(kNorth)
+      .Type("6")
+      .Wait(5)
+      .Then([](harness::Pupil&) { bios::ClearPortLog(); })
+      .Type("8")
+      .AwaitDialog("INFO")
+      .Then(ExpectCrackSirenAndShake)
+      .Key("Enter")
+      .Wait(5);
   run.pupil.Type("4").Wait(5);
   Play(run.pupil, level_routes::Keys(Shipped(1)));
   run.pupil.AwaitNewText(kNorth).Key("Alt-Q").AwaitDialog("Confirmation").Key("Enter");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "platform/cp437.h"
 #include "programs/keymaze/keymaze_app.h"
@@ -123,6 +124,47 @@ TEST(KeymazeScoring, EachActionSaysWhatItCostsAndTheExitReportsTheLoss) {
         << out.Describe();
     for (const char* m : c.messages) EXPECT_TRUE(out.SawMessage(m)) << m << "\n" << out.Describe();
   }
+}
+
+// The plan shows the cells walked on only, the pupil and the compass; (i) the entrance text,
+// here the one a level without texts gets.
+TEST(KeymazeScoring, ThePlanShowsOnlyTheCellsWalkedOn) {
+  Launch run;
+  run.programName = "keymaze";
+  run.params = {"classe.dat", "ZOE"};
+  run.files["ZOE.sco"] = harness::ScoreFile(kZoe, {});
+  run.files["classe.dat"] = LevelsFile(1, 0, kSmall);
+  run.pupil.AwaitText(".Nord");
+  Play(run.pupil, "Y8Y68YI\r448\r");
+  run.pupil.AwaitDialog(" INFO ").Key("Enter");
+  Outcome out = harness::RunProgram(Keymaze(), run);
+  harness::ExpectCleanRun(out);
+  // n 4 (the file's border included): cells of 55 x 37 from (370, 45) in the view, which
+  // starts at x 10; the exit at row 1 column 1 of the plan, the right key at 1, 2, the false
+  // key at 2, 2, the entrance at 2, 1.
+  auto count = [&](const std::string& text, int x, int y) {
+    int n = 0;
+    for (const harness::TextSeen& t : out.texts) n += t.text == text && t.x == x && t.y == y;
+    return n;
+  };
+  auto xc = [](int j) { return 10 + (2 * 370 + 55 * (2 * j + 1)) / 2; };
+  auto yc = [](int i) { return (2 * 45 + 37 * (2 * i + 1)) / 2; };
+  auto pupil = [&](int i, int j) { return count("Φ", 10 + 55 * j + 27 + 368, 37 * i + 18 + 42); };
+  EXPECT_EQ(pupil(2, 1), 1) << "at the entrance";
+  EXPECT_EQ(pupil(1, 1), 1) << "on the exit";
+  EXPECT_EQ(pupil(1, 2), 1) << "on the key";
+  // The exit, seen from the second plan on, the key only on the third.
+  EXPECT_EQ(count("■", xc(1) - 3, yc(1) - 3), 2);
+  EXPECT_EQ(count("·", xc(1) - 2, yc(1) - 4), 2);
+  EXPECT_EQ(count("∞", xc(2) - 2, yc(1) - 3), 1);
+  EXPECT_EQ(count("∞", xc(2) - 2, yc(2) - 3), 0) << "the false key unseen";
+  for (auto [letter, x, y] :
+       {std::tuple{"N", 490, 46}, {"O", 382, 119}, {"S", 490, 185}, {"E", 592, 119}})
+    EXPECT_EQ(count(letter, x, y), 3) << letter;
+  EXPECT_TRUE(out.SawMessage("Attention, tu vas perdre des points ! Voir le plan ?"));
+  EXPECT_GE(count("Trouves la clé.", 384, 55), 1);
+  EXPECT_GE(count("         Le Maître du Tunnor.", 384, 70), 1);
+  EXPECT_TRUE(out.SawMessage("Tu as perdu  3 point(s).")) << out.Describe();
 }
 
 }  // namespace
