@@ -1,7 +1,8 @@
 #!/bin/sh
 # keymaze in a real window under Xvfb: the pupil ZOE is known, the 640 x 350 EGA picture opens
-# at 4:3 and shows level 1 (the corridor to the golden key); waiting there it must sleep. Alt-Q
-# then ends the run at once (no points yet): exit code 0, ZOE.sco untouched.
+# at 4:3 and shows level 1 (the corridor to the golden key); waiting there it must sleep. Then
+# level 1 is walked with the keys 8, 4, 6 and Enter, one at a time, a wall bumped on the way
+# (crack, siren and shake, then the box); Alt-Q and OUI after it record 34 - 1 = 33.
 # usage: keymaze_xvfb.sh KEYMAZE
 set -u
 root=$(cd "$(dirname "$0")/../../.." && pwd)
@@ -9,24 +10,7 @@ root=$(cd "$(dirname "$0")/../../.." && pwd)
 keymaze=$1
 xvfb_require convert import
 xvfb_start
-
-# ZOE's score file: the pupil record (three length-prefixed fields of 20, 20, 10), no result.
-field() { printf "\\$(printf '%03o' ${#1})%s" "$1"; head -c $(($2 - ${#1})) /dev/zero; }
-{ field Martin 20; field Zoe 20; field CM2 10; } >"$work/ZOE.sco"
-cp "$work/ZOE.sco" "$work/ZOE.before"
-
-# Waits until some pixel of that colour is in the rectangle "WxH+X+Y" of the window.
-await_colour() {
-  i=0
-  while :; do
-    shot
-    b=$(convert "$work/shot.png" -crop "$1" +repage -alpha off -fill white -opaque "$2" \
-      -fill black +opaque white -format '%[fx:mean>0]' info: 2>/dev/null)
-    [ "$b" = 1 ] && return 0
-    i=$((i + 1)); [ $i -gt 100 ] && fail "nothing in $2 at $1"
-    sleep 0.1
-  done
-}
+xvfb_pupil ZOE Martin Zoe CM2
 
 xvfb_launch "$keymaze" ZOE
 xvfb_window 100
@@ -37,16 +21,35 @@ geometry=$(xdotool getwindowgeometry "$wid" | awk '/Geometry/ { print $2 }')
 
 # Level 1 from the entrance: the corridor's red walls at the left, its green floor below, the
 # light green walls around the key at the far end (rows scaled by 480 / 350).
-await_colour 30x60+35+200 '#AA0000'
-await_colour 60x20+160+380 '#00AA00'
-await_colour 20x40+190+180 '#55FF55'
+await_colour 60x60+5+200 '#AA0000'
+await_colour 300x20+30+380 '#00AA00'
+await_colour 100x40+150+180 '#55FF55'
 sleep 0.5
 before=$(cpu)
 sleep 2
 after=$(cpu)
 [ $((after - before)) -le 4 ] || fail "the waiting level used $((after - before)) ticks in 2 s"
 
-xdotool key alt+q
+# One key at a time, as the help says: a pressed button takes no other key meanwhile.
+press() {
+  for k in "$@"; do
+    xdotool key --window "$wid" "$k"
+    sleep 0.4
+  done
+}
+# Facing west from the entrance: a wall. The box comes after the crack, the siren and the shake.
+press 4 8
+sleep 1.5
+press Return 6
+# North to the key, take it, then east, south, west and north to the exit, and open it.
+press 8 8 8 8 Return 6 8 8 8 8 6 8 8 8 8 6 8 8 6 8 8 Return
+sleep 1
+press Return
+# Level 2 is on screen: leaving now records level 1 alone.
+sleep 0.5
+press alt+q Return
+sleep 0.5
+press Return
 xvfb_finish
-cmp -s "$work/ZOE.sco" "$work/ZOE.before" || fail "ZOE.sco changed"
+xvfb_expect_result ZOE "" KEYMAZE 1 33
 echo "keymaze in a window passed"
