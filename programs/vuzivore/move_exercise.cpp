@@ -54,6 +54,7 @@ void MoveExercise::HandleEvent(InputEvent& event) {
   const std::string wrong = CheckAnswer();
   if (!wrong.empty()) {
     Wrong(wrong);
+    if (Points <= 0) OnLastPointsLost();
   } else {
     MessageBox("très bien passons au suivant\r"_cp + SummaryText());
   }

@@ -35,6 +35,8 @@ class MoveExercise : public ExerciseView {
   virtual std::string SummaryText();
   // "" when the answer is right, else the reason shown to the pupil.
   virtual std::string CheckAnswer() = 0;
+  // After the message of the wrong check that took the last points.
+  virtual void OnLastPointsLost() {}
 
   int Sum() const { return Move1 + Move2; }
   // The floor after the first move, and the last floor.

@@ -9,7 +9,9 @@
 #include "programs/vuzivore/course.h"
 #include "programs/vuzivore/elevator.h"
 #include "programs/vuzivore/move_levels.h"
+#include "programs/vuzivore/row_exercises.h"
 #include "shell/commands.h"
+#include "shell/random.h"
 #include "ui/button.h"
 #include "ui/dialogs.h"
 #include "ui/key_codes.h"
@@ -48,8 +50,14 @@ View* MakeLevelWindow(int level, int16_t number, MovePair moves) {
       return new EqualityExercise(p, moves);
     case 4:
       return new OperationChoiceExercise(p, moves);
+    case 5:
+      return new SumRowExercise(p, moves);
+    case 6:
+      return new SimplifyExercise(p, moves, Random(2) == 1);
+    case 7:
+      return new BracketSumExercise(p, moves, Random(2) == 1);
     default:
-      return nullptr;  // the row exercises come later
+      return nullptr;
   }
 }
 
@@ -159,7 +167,8 @@ void VuzivoreApp::StartNextExercise() {
     ReadScoreRecord(PupilCode, RunRecord, Pupil);
     RunRecord.Score = 0;
   }
-  View* window = MakeLevelWindow(Level, int16_t(ExercisesDone + 1), DrawMoves());
+  View* window =
+      MakeLevelWindow(Level, int16_t(ExercisesDone + 1), Level <= 4 ? DrawMoves() : DrawRowMoves());
   if (!window) return;
   CurrentExercise = window;
   InsertView(window);

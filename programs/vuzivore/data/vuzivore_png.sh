@@ -6,7 +6,8 @@
 #   vuzivore.png  104 x 36, the title "Les relatifs";
 #   mirobal.png   16 x 40, the Mirobal hugging its cable (columns 6-10 white, see-through);
 #   mirolette.png 96 x 88 and balette.png 96 x 52, his two friends;
-#   grivolin.png  120 x 180, the narrator of the about box.
+#   grivolin.png  120 x 180, the narrator of the about box;
+#   mirolett.png  100 x 140, Mirolette explaining with her pointer (the course box).
 set -e
 cd "$(dirname "$0")"
 convert=/usr/bin/convert
@@ -84,3 +85,19 @@ convert=/usr/bin/convert
   -fill '#AA5500' -draw 'rectangle 104,70 108,172' \
   -fill '#000000' -draw 'rectangle 30,172 54,179' -draw 'rectangle 66,172 90,179' \
   -type Palette grivolin.png
+
+# Mirolette explaining: her arm raised, a pointer up to the examples beside her, mouth open.
+"$convert" -size 100x140 xc:'#FFFFFF' +antialias \
+  -stroke '#AA5500' -strokewidth 3 -draw 'line 80,70 96,6' -stroke none \
+  -fill '#AA00AA' -draw 'polygon 70,80 78,66 86,72 80,86' \
+  -fill '#FF55FF' -draw 'circle 82,70 82,64' \
+  -fill '#AA00AA' -draw 'ellipse 46,92 38,40 0,360' \
+  -fill '#FF55FF' -draw 'ellipse 46,94 32,34 0,360' \
+  -fill '#FFFF55' -draw 'polygon 46,52 26,40 26,64' -draw 'polygon 46,52 66,40 66,64' \
+  -fill '#AA0000' -draw 'circle 46,52 46,46' \
+  -fill '#FFFFFF' -draw 'circle 34,84 34,76' -draw 'circle 58,84 58,76' \
+  -fill '#000000' -draw 'circle 36,84 36,80' -draw 'circle 60,84 60,80' \
+  -fill '#AA0000' -draw 'ellipse 46,108 9,7 0,360' \
+  -fill '#FF5555' -draw 'ellipse 46,111 5,3 0,360' \
+  -fill '#AA00AA' -draw 'rectangle 26,130 38,139' -draw 'rectangle 54,130 66,139' \
+  -type Palette mirolett.png

@@ -140,6 +140,53 @@ void PlayLevel4(Pupil& pupil) {
   RightVerdict(pupil);
 }
 
+// The row being asked: the last text drawn that ends with "=".
+std::string CurrentRow(const Pupil& p) {
+  std::vector<std::string> texts = p.TextsDrawn();
+  for (auto it = texts.rbegin(); it != texts.rend(); ++it)
+    if (!it->empty() && it->back() == '=') return *it;
+  return "";
+}
+
+// The answer a pupil writes for a row of level 5, 6 or 7.
+std::string RowAnswer(int level, const std::string& row) {
+  const size_t at = row.find_first_not_of(' ');
+  if (level == 5) {
+    const int m1 = std::atoi(row.c_str() + at);
+    const int m2 = std::atoi(row.c_str() + row.find_first_of("+-", at + 1));
+    return std::to_string(m1 + m2);
+  }
+  // "(+5)-(-3)="
+  const size_t close = row.find(')');
+  const int m1 = std::atoi(row.c_str() + at + 1);
+  const int m2 = (row[close + 1] == '-' ? -1 : 1) * std::atoi(row.c_str() + close + 3);
+  if (level == 7) return std::to_string(m1 + m2);
+  return std::to_string(m1) + (m2 > 0 ? "+" : "") + std::to_string(m2);
+}
+
+const char* LevelInstruction(int level) {
+  return level == 5   ? "Calcule les expressions"
+         : level == 6 ? "Conserve l'ordre des termes"
+                      : "Calcule directement les expressions";
+}
+
+void PlayRow(Pupil& pupil, int level) {
+  pupil.AwaitNewText(LevelInstruction(level)).Then([level](Pupil& p) {
+    ExpectAtI();
+    p.Type(RowAnswer(level, CurrentRow(p))).Key("Enter");
+  });
+  RightVerdict(pupil);
+}
+
+void ExpectMastered(Pupil& pupil) {
+  pupil.AwaitDialog(" INFO ").Then([](Pupil& p) {
+    std::vector<harness::Dialog> open = p.OpenDialogs();
+    ASSERT_FALSE(open.empty());
+    EXPECT_EQ(open.back().text, "Exercice réussi à 100 %");
+  });
+  pupil.Key("Enter");
+}
+
 TEST(VuzivoreRun, TheFourMovementLevelsAnsweredFromTheScreenAreEachRecorded) {
   Launch run = ZoeWith({});
   void (*levels[])(Pupil&) = {PlayLevel1, PlayLevel2, PlayLevel3, PlayLevel4};
@@ -301,6 +348,109 @@ TEST(VuzivoreElevator, LettersAndKeysMoveTheMirobalAndHideRestoresTheCable) {
   run.pupil.Key("Alt-X");
   Outcome out = harness::RunProgram(Vuzivore(), run);
   harness::ExpectCleanRun(out);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VuzivoreRun, TheWholeCourseAnsweredFromTheScreenRecordsTheSevenLevels) {
+  Launch run = ZoeWith({});
+  void (*levels[])(Pupil&) = {PlayLevel1, PlayLevel2, PlayLevel3, PlayLevel4};
+  for (auto play : levels) {
+    for (int e = 0; e < 5; ++e) play(run.pupil);
+    ExpectMastered(run.pupil);
+  }
+  for (int level = 5; level <= 7; ++level) {
+    for (int e = 0; e < 10; ++e) PlayRow(run.pupil, level);
+    ExpectMastered(run.pupil);
+  }
+  Outcome out = harness::RunProgram(Vuzivore(), run);
+  harness::ExpectCleanRun(out);
+  EXPECT_FALSE(out.SawDialog("Confirmation"));
+  harness::ExpectResults(out, "ZOE",
+                         {{"Lettre", "VUZIVORE", 1, 100},
+                          {"Valeur", "VUZIVORE", 1, 100},
+                          {"Egalit\x82", "VUZIVORE", 1, 100},
+                          {"R\x82sum\x82", "VUZIVORE", 1, 100},
+                          {"Test 1", "VUZIVORE", 1, 100},
+                          {"Parenth\x8a", "VUZIVORE", 1, 100},
+                          {"Test 2", "VUZIVORE", 1, 100}});
+}
+
+std::vector<ScoreRecord> AllPassed(int16_t test2) {
+  return {Stored("Lettre", 100),       Stored("Valeur", 100), Stored("Egalit\x82", 100),
+          Stored("R\x82sum\x82", 100), Stored("Test 1", 100), Stored("Parenth\x8a", 100),
+          Stored("Test 2", test2)};
+}
+
+TEST(VuzivoreRun, ASecondRunAtLevel7RecordsTest2WithTwoTries) {
+  Launch run = ZoeWith(AllPassed(100));
+  run.pupil.AwaitDialog("Choix du niveau");
+  ChooseLevel(run.pupil, 7, 7);
+  for (int e = 0; e < 10; ++e) PlayRow(run.pupil, 7);
+  ExpectMastered(run.pupil);
+  Outcome out = harness::RunProgram(Vuzivore(), run);
+  harness::ExpectCleanRun(out);
+  EXPECT_TRUE(out.Saw("n°7 Test 2"));
+  std::vector<ScoreRecord> expected = AllPassed(100);
+  expected.back().Tries = 2;
+  harness::ExpectResults(out, "ZOE", expected);
+}
+
+TEST(VuzivoreRun, QuittingAfterTwoRowsOfLevel5RecordsOnlyTest1) {
+  Launch run = ZoeWith({Stored("Lettre", 75), Stored("Valeur", 75), Stored("Egalit\x82", 75),
+                        Stored("R\x82sum\x82", 75)});
+  run.pupil.AwaitDialog("Choix du niveau");
+  ChooseLevel(run.pupil, 5, 5);
+  for (int e = 0; e < 2; ++e) PlayRow(run.pupil, 5);
+  run.pupil.AwaitNewText(LevelInstruction(5)).Then([](Pupil&) {
+    EXPECT_EQ(App().ExercisesDone, 22);
+  });
+  run.pupil.Key("Alt-X").AwaitDialog("Confirmation").Key("Enter");
+  run.pupil.AwaitDialog(" INFO ").Key("Enter");
+  Outcome out = harness::RunProgram(Vuzivore(), run);
+  harness::ExpectCleanRun(out);
+  harness::ExpectResults(out, "ZOE",
+                         {{"Lettre", "VUZIVORE", 1, 75},
+                          {"Valeur", "VUZIVORE", 1, 75},
+                          {"Egalit\x82", "VUZIVORE", 1, 75},
+                          {"R\x82sum\x82", "VUZIVORE", 1, 75},
+                          {"Test 1", "VUZIVORE", 1, 20}});
+}
+
+}  // namespace
+
+namespace {
+
+// Row r's text at y 33 (r + 1) on screen, the window at (200, 20): row 0 clears the window,
+// the solved rows stay above the current one.
+TEST(VuzivoreRun, SolvedRowsStayAboveTheCurrentRow) {
+  Launch run = ZoeWith({Stored("Lettre", 75), Stored("Valeur", 75), Stored("Egalit\x82", 75),
+                        Stored("R\x82sum\x82", 75)});
+  run.pupil.AwaitDialog("Choix du niveau");
+  ChooseLevel(run.pupil, 5, 5);
+  for (int e = 0; e < 3; ++e) PlayRow(run.pupil, 5);
+  run.pupil.AwaitNewText(LevelInstruction(5)).Then([](Pupil&) {
+    // The window is grey where nothing is written, also beside the solved rows.
+    EXPECT_EQ(GetPixel(200 + 290, 20 + 33), LightGray);
+    EXPECT_EQ(GetPixel(200 + 290, 20 + 4 * 33 + 20), LightGray);
+  });
+  run.pupil.Key("Alt-X").AwaitDialog("Confirmation").Key("Enter");
+  run.pupil.AwaitDialog(" INFO ").Key("Enter");
+  Outcome out = harness::RunProgram(Vuzivore(), run);
+  harness::ExpectCleanRun(out);
+  std::vector<harness::TextSeen> rows;
+  for (const harness::TextSeen& t : out.texts)
+    if (t.size == 2 && t.text.find('=') != std::string::npos) rows.push_back(t);
+  ASSERT_EQ(rows.size(), 7u);  // four questions, three solutions
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_EQ(rows[size_t(2 * r)].y, 20 + 33 * (r + 1));
+    EXPECT_EQ(rows[size_t(2 * r + 1)].text,
+              rows[size_t(2 * r)].text + " " + RowAnswer(5, rows[size_t(2 * r)].text));
+    EXPECT_EQ(rows[size_t(2 * r + 1)].y, rows[size_t(2 * r)].y);
+  }
+  EXPECT_EQ(rows[6].y, 20 + 33 * 4);
 }
 
 }  // namespace
