@@ -2,6 +2,7 @@
 // screen says, the start level chosen from the stored results, and quitting midway.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "programs/vuzivore/elevator.h"
 #include "programs/vuzivore/move_exercise.h"
 #include "programs/vuzivore/move_levels.h"
+#include "programs/vuzivore/row_exercises.h"
 #include "programs/vuzivore/vuzivore_app.h"
 #include "tests/program_harness.h"
 
@@ -451,6 +453,82 @@ TEST(VuzivoreRun, SolvedRowsStayAboveTheCurrentRow) {
     EXPECT_EQ(rows[size_t(2 * r + 1)].y, rows[size_t(2 * r)].y);
   }
   EXPECT_EQ(rows[6].y, 20 + 33 * 4);
+}
+
+}  // namespace
+
+namespace {
+
+Launch AtLevel(int level) {
+  std::vector<ScoreRecord> passed = AllPassed(100);
+  passed.resize(size_t(level - 1));
+  Launch run = ZoeWith(passed);
+  run.pupil.AwaitDialog("Choix du niveau");
+  ChooseLevel(run.pupil, level, level);
+  return run;
+}
+
+TEST(VuzivoreRun, F1AtLevel6ShowsTheCourseBesideMirolette) {
+  Launch run = AtLevel(6);
+  run.pupil.AwaitText(LevelInstruction(6)).Key("F1").AwaitDialog("").Then([](Pupil& p) {
+    std::vector<harness::Dialog> open = p.OpenDialogs();
+    ASSERT_FALSE(open.empty());
+    EXPECT_EQ(open.back().picture, "mirolett.xgf");
+    EXPECT_EQ(open.back().text,
+              "Exemples \rde simplification\r+(+2)= 2\r-(-2)= 2\r+(-2)=-2\r-(+2)=-2");
+  });
+  run.pupil.Key("Enter").Wait(4).Key("Alt-X").AwaitDialog("Confirmation").Key("Enter");
+  run.pupil.AwaitDialog(" INFO ").Key("Enter");
+  Outcome out = harness::RunProgram(Vuzivore(), run);
+  harness::ExpectCleanRun(out);
+  EXPECT_FALSE(out.SawDialog("Aide"));
+}
+
+// Each wrong check costs 3 of the 10 points; the fourth shows the solved row, then the summary.
+TEST(VuzivoreRun, FourWrongChecksAtLevel6ShowTheSolvedRowThenTheSummary) {
+  Launch run = AtLevel(6);
+  run.pupil.AwaitText(LevelInstruction(6));
+  for (int16_t left : {7, 4, 1}) {
+    run.pupil.Type("0").Key("Enter").AwaitDialog(" INFO ").Then([left](Pupil& p) {
+      EXPECT_EQ(static_cast<MoveExercise*>(App().CurrentExercise)->Points, left);
+      EXPECT_EQ(p.OpenDialogs().back().text, "il ne faut pas calculer mais simplifier");
+    });
+    run.pupil.Key("Enter").Wait(4).Key("Backspace");
+  }
+  run.pupil.Type("0").Key("Enter").AwaitDialog(" INFO ").Key("Enter");
+  run.pupil.AwaitDialog(" INFO ").Then([](Pupil& p) {
+    auto* ex = static_cast<RowExercise*>(App().CurrentExercise);
+    EXPECT_LE(ex->Points, 0);
+    // The solved row is on screen under the verdict.
+    std::vector<std::string> texts = p.TextsDrawn();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), cp437::ToUtf8(ex->Solution())), texts.end());
+    EXPECT_EQ(p.OpenDialogs().back().text, "trop d'erreurs passons au suivant\rLe bilan est donc " +
+                                               cp437::ToUtf8(ex->Solution()));
+  });
+  run.pupil.Key("Enter").AwaitNewText(LevelInstruction(6)).Then([](Pupil&) {
+    EXPECT_EQ(App().ExercisesDone, 31);
+    EXPECT_EQ(App().RunRecord.Score, 0);
+  });
+  run.pupil.Key("Alt-X").AwaitDialog("Confirmation").Key("Enter");
+  run.pupil.AwaitDialog(" INFO ").Key("Enter");
+  Outcome out = harness::RunProgram(Vuzivore(), run);
+  harness::ExpectCleanRun(out);
+}
+
+TEST(VuzivoreRun, ThreeWrongChecksThenARightOneAtLevel5Report1) {
+  Launch run = AtLevel(5);
+  run.pupil.AwaitText(LevelInstruction(5));
+  for (int i = 0; i < 3; ++i) run.pupil.Key("Enter").AwaitDialog(" INFO ").Key("Enter").Wait(4);
+  run.pupil.Then([](Pupil& p) { p.Type(RowAnswer(5, CurrentRow(p))).Key("Enter"); });
+  RightVerdict(run.pupil);
+  run.pupil.AwaitNewText(LevelInstruction(5)).Then([](Pupil&) {
+    EXPECT_EQ(App().RunRecord.Score, 1);
+  });
+  run.pupil.Key("Alt-X").AwaitDialog("Confirmation").Key("Enter");
+  run.pupil.AwaitDialog(" INFO ").Key("Enter");
+  Outcome out = harness::RunProgram(Vuzivore(), run);
+  harness::ExpectCleanRun(out);
+  EXPECT_TRUE(out.SawMessage("il faut écrire quelque chose !"));
 }
 
 }  // namespace
