@@ -370,6 +370,11 @@ TEST(VuzivoreRun, TheWholeCourseAnsweredFromTheScreenRecordsTheSevenLevels) {
   Outcome out = harness::RunProgram(Vuzivore(), run);
   harness::ExpectCleanRun(out);
   EXPECT_FALSE(out.SawDialog("Confirmation"));
+  // Row 9 of each row level at y 330 in the window: its question, then its solution.
+  int lastRows = 0;
+  for (const harness::TextSeen& t : out.texts)
+    if (t.size == 2 && t.y == 20 + 330 && t.text.find('=') != std::string::npos) ++lastRows;
+  EXPECT_EQ(lastRows, 6);
   harness::ExpectResults(out, "ZOE",
                          {{"Lettre", "VUZIVORE", 1, 100},
                           {"Valeur", "VUZIVORE", 1, 100},
