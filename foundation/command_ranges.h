@@ -18,7 +18,8 @@ struct CommandRange {
 
 inline constexpr CommandRange kCommandRanges[] = {
     {1, 11, CommandOwner::Core},  // the view core, windows, and the application's help and about
-    {12, 59, CommandOwner::Widgets},  // buttons, lists, the text view, the picker, the caret
+    {12, 13, CommandOwner::Program},  // vuzarera's editor: a start line more or less
+    {14, 59, CommandOwner::Widgets},  // buttons, lists, the text view, the picker, the caret
     {60, 66, CommandOwner::Shell},    // codes, reports, next exercise, sound, scores
     {67, 79, CommandOwner::Program},  // the first programs' own (chiffrex, aire, vuzarera)
     {80, 83, CommandOwner::Maths},    // the cartesian plane

@@ -16,6 +16,7 @@ enum : uint16_t {
   AltR = 275,
   AltI = 279,
   AltS = 287,
+  AltF = 289,
   AltL = 294,
   AltX = 301,
   AltV = 303,

@@ -3,6 +3,7 @@
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
 #include "programs/vuzarera/drawing_check.h"
+#include "programs/vuzarera/drawing_editor.h"
 #include "ui/color_button.h"
 #include "ui/cursors.h"
 #include "ui/key_codes.h"
@@ -59,6 +60,12 @@ void DrawingExerciseView::Draw() {
 
 void DrawingExerciseView::HandleEvent(InputEvent& event) {
   View::HandleEvent(event);
+  if (event.What == evKeyDown && event.KeyCode == kb::AltF) {
+    // The teacher's editor, on what is drawn now; the exercise goes on afterwards.
+    EditExerciseDrawing(*Board);
+    event.What = 0;
+    return;
+  }
   if (event.What != evCommand) return;
   switch (event.Command) {
     case cmRestartDrawing:
