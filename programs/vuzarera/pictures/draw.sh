@@ -20,12 +20,12 @@ font=DejaVu-Sans-Bold
   -fill '#0000AA' -draw 'rectangle 52,96 108,150' \
   -fill '#0000AA' -draw 'rectangle 56,150 76,172' -draw 'rectangle 84,150 104,172' \
   -fill '#AA5500' -draw 'rectangle 50,170 78,177' -draw 'rectangle 82,170 110,177' \
-  -fill '#FF5555' -draw 'rectangle 58,96 102,126' \
-  -fill '#FFAA88' -draw 'circle 80,66 80,38' \
+  -fill '#55FF55' -draw 'rectangle 58,96 102,126' \
+  -fill '#FF5555' -draw 'circle 80,66 80,38' \
   -fill '#FFFF55' -draw 'polygon 48,52 56,32 80,24 104,32 112,52' -draw 'rectangle 44,50 116,56' \
   -fill black -draw 'circle 70,64 70,60' -draw 'circle 90,64 90,60' \
   -fill none -draw 'arc 68,68 92,84 20,160' \
-  -fill '#FFAA88' -draw 'polygon 52,100 30,128 38,134 56,112' -draw 'polygon 108,100 132,120 126,128 104,112' \
+  -fill '#FF5555' -draw 'polygon 52,100 30,128 38,134 56,112' -draw 'polygon 108,100 132,120 126,128 104,112' \
   -fill '#FFFF55' -draw 'polygon 124,84 132,80 140,126 132,130' \
   -fill '#AAAAAA' -draw 'rectangle 10,134 60,142' \
   -colors 16 mascot.png
