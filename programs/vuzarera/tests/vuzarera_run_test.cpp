@@ -174,7 +174,9 @@ TEST(VuzareraRun, RestartBringsBackTheStartLinesAndKeepsToolAndPoints) {
   });
   run.pupil.Key("Alt-Q").AwaitDialog("Confirmation").Key("Enter");
   Outcome out = harness::RunProgram(Vuzarera(), run);
-  EXPECT_FALSE(out.SawDialog(" Au Sujet ")) << out.Describe();
+  // F9 went to the window: only the check messages and the quit question opened.
+  EXPECT_EQ(out.Titles(), (std::vector<std::string>{" INFO ", " INFO ", "Confirmation", " INFO "}))
+      << out.Describe();
   harness::ExpectResult(out, "ZOE", {"CARRE", "VUZARERA", 1, 18});
 }
 
