@@ -152,6 +152,40 @@ TEST(VuzareraRun, AFailedCheckCostsTwoPoints) {
   harness::ExpectResult(out, "ZOE", {"CARRE", "VUZARERA", 1, 98});
 }
 
+// A second run of the same pupil with a failed check first: two tries, the best score kept.
+TEST(VuzareraRun, ASecondRunCountsTwoTriesAndKeepsTheBest) {
+  Launch first = Carre();
+  for (int n = 1; n <= 5; ++n)
+    OnExercise(first.pupil, n, [](Pupil& p, DrawingExerciseView&) {
+      DrawSquare(p);
+      CheckExact(p);
+    });
+  first.pupil.AwaitText("Exercice réussi à 100 %").Key("Enter");
+  Outcome one = harness::RunProgram(Vuzarera(), first);
+  harness::ExpectResult(one, "ZOE", {"CARRE", "VUZARERA", 1, 100});
+
+  Launch second = Carre();
+  second.files.clear();
+  second.folder = one.folder;
+  OnExercise(second.pupil, 1, [](Pupil& p, DrawingExerciseView&) {
+    DrawLine(p, 2, 2, 8, 2);
+    p.Wait(4).Key("Enter").AwaitDialog(" INFO ").Key("Enter").Wait(2);
+    DrawLine(p, 8, 2, 8, 8);
+    DrawLine(p, 8, 8, 2, 8);
+    DrawLine(p, 2, 8, 2, 2);
+    CheckExact(p);
+  });
+  for (int n = 2; n <= 5; ++n)
+    OnExercise(second.pupil, n, [](Pupil& p, DrawingExerciseView&) {
+      DrawSquare(p);
+      CheckExact(p);
+    });
+  second.pupil.AwaitDialog(" INFO ").Key("Enter");
+  Outcome two = harness::RunProgram(Vuzarera(), second);
+  harness::ExpectCleanRun(two);
+  harness::ExpectResult(two, "ZOE", {"CARRE", "VUZARERA", 2, 100});
+}
+
 // F9 gives a new board with the start lines back; the chosen tool and the points stay.
 TEST(VuzareraRun, RestartBringsBackTheStartLinesAndKeepsToolAndPoints) {
   std::unique_ptr<ExerciseDrawing> given(Square(2));
