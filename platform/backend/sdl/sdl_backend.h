@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/sdl/sdl_keys.h"
 #include "platform/bios/mouse.h"
 
 namespace platform {
@@ -33,19 +34,6 @@ void ComposeFrame(const uint8_t* page, int w, int h, uint32_t displayStart, int 
 void ScaleFrame(const uint8_t* frame, int w, int h, const uint32_t colors[16], const Layout& l,
                 int dstW, int dstH, uint8_t* dst, int pitch, std::vector<uint32_t>& row,
                 int rowFrom = 0, int rowTo = 1 << 30);
-
-// SDL key and text events as BIOS key words. Control and extended keys come from key events,
-// printable characters from text events only, so a key never arrives twice. Alt is the left
-// Alt only (the right one is AltGr and types text); the character X11 types with Alt or
-// Ctrl + a letter or digit key is swallowed.
-class KeyTranslator {
- public:
-  void Key(const SDL_KeyboardEvent& e, std::vector<uint16_t>& out);
-  void Text(const char* utf8, std::vector<uint16_t>& out);
-
- private:
-  bool swallow_ = false;  // the next character is the echo of an Alt or Ctrl key
-};
 
 class SdlBackend : public Backend {
  public:
