@@ -16,9 +16,9 @@ struct Outcome {
 };
 
 // Runs the smoke program in the headless backend with a script file, as CI runs whole programs.
-Outcome RunSmoke(const std::string& script, const std::string& dir) {
-  std::string cmd = "cd '" + dir + "' && QUARMELO_BACKEND=headless QUARMELO_SCRIPT='" + script +
-                    "' '" QUARMELO_SMOKE "' 2>&1";
+Outcome RunSmoke(const std::string& script, const std::string& dir, const std::string& env = "") {
+  std::string cmd = "cd '" + dir + "' && " + env + " QUARMELO_BACKEND=headless QUARMELO_SCRIPT='" +
+                    script + "' '" QUARMELO_SMOKE "' 2>&1";
   Outcome r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -51,6 +51,16 @@ TEST_F(HeadlessProgram, TheGuardEndsAProgramWhoseScriptForgotToClose) {
   Outcome r = RunSmoke(QUARMELO_FIXTURES "/smoke_forgets_close.txt", temp.Path().string());
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out, "ready\nkey 315\nkey 301\nbye\n");
+}
+
+// The loader names every library it maps, linked or opened later: a headless run maps no SDL
+// (nor what SDL brings in).
+TEST_F(HeadlessProgram, AHeadlessRunMapsNoSdl) {
+  Outcome r = RunSmoke(QUARMELO_FIXTURES "/smoke_forgets_close.txt", ::testing::TempDir(),
+                       "LD_DEBUG=files");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.out.find("file=libc.so.6"), std::string::npos) << "the loader said nothing";
+  EXPECT_EQ(r.out.find("libSDL2"), std::string::npos) << r.out;
 }
 
 }  // namespace

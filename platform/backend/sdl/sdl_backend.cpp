@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/backend/sdl/sdl_library.h"
 #include "platform/bios/keyboard.h"
 #include "platform/bios/mouse.h"
 #include "platform/cp437.h"
@@ -48,7 +49,7 @@ int OnXError(Display* d, XErrorEvent* e) {
 }
 
 void GuardXErrors() {
-  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* driver = Sdl().GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "x11") != 0) return;
   void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
   if (!x11) return;
@@ -86,9 +87,9 @@ SdlBackend::SdlBackend() : start_(std::chrono::steady_clock::now()) {
 }
 
 SdlBackend::~SdlBackend() {
-  if (audio_) SDL_CloseAudioDevice(audio_);
+  if (audio_) Sdl().CloseAudioDevice(audio_);
   CloseDisplay();
-  if (SDL_WasInit(0)) SDL_Quit();
+  if (loaded_ && Sdl().WasInit(0)) Sdl().Quit();
 }
 
 uint64_t SdlBackend::NowMicros() {
@@ -100,17 +101,23 @@ bool SdlBackend::OpenDisplay(int width, int height) {
   width_ = width, height_ = height;
   full_ = true;
   if (window_) return true;
+  const char* why = "";
+  if (!LoadSdl(&why)) {
+    std::fprintf(stderr, "quarmelo: pas d'affichage (%s)\n", why);
+    return false;
+  }
+  loaded_ = true;
   // The window surface path: no GL, no GPU driver, X shared memory straight.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  Sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  Sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  Sdl().SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  Sdl().SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // SDL drops a click that comes within a few milliseconds of the window getting the focus
   // (measured when SDL reads the events, so a busy program loses more): the pupil's first
   // click into the window must count like any other.
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "quarmelo: pas d'affichage (%s)\n", SDL_GetError());
+  Sdl().SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "quarmelo: pas d'affichage (%s)\n", Sdl().GetError());
     return false;
   }
   GuardXErrors();
@@ -119,42 +126,42 @@ bool SdlBackend::OpenDisplay(int width, int height) {
   if (scale < 1) {
     SDL_Rect r;
     scale = 1;
-    if (SDL_GetDisplayUsableBounds(0, &r) == 0)
+    if (Sdl().GetDisplayUsableBounds(0, &r) == 0)
       scale = std::max(1, std::min(r.w / 640, (r.h - 48) / 480));  // room for the title bar
   }
   SDL_DisplayMode mode;
-  if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
+  if (Sdl().GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
     frameMicros_ = 1000000 / uint64_t(mode.refresh_rate);
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (EnvOn("QUARMELO_FULLSCREEN")) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(ProgramTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window_ = Sdl().CreateWindow(ProgramTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              640 * scale, 480 * scale, flags);
   if (!window_) {
-    std::fprintf(stderr, "quarmelo: pas de fenêtre (%s)\n", SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    std::fprintf(stderr, "quarmelo: pas de fenêtre (%s)\n", Sdl().GetError());
+    Sdl().QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, 640, 480);
-  SDL_ShowCursor(SDL_DISABLE);
-  SDL_StartTextInput();
+  Sdl().SetWindowMinimumSize(window_, 640, 480);
+  Sdl().ShowCursor(SDL_DISABLE);
+  Sdl().StartTextInput();
   shownSerial_ = ~0ull;
   return true;
 }
 
 void SdlBackend::CloseDisplay() {
   if (!window_) return;
-  SDL_StopTextInput();
+  Sdl().StopTextInput();
   // SDL wakes its own waits with an event sent to the window over a second X connection. Let
   // the last one reach the server before the window goes: otherwise the server may answer
   // BadWindow, and when SDL closes that connection under Xlib's default handler, the program
   // would end with exit code 1. A round trip on the main connection, a short pause, a pump.
   int x, y;
-  SDL_GetGlobalMouseState(&x, &y);
-  SDL_Delay(5);
-  SDL_PumpEvents();
-  SDL_DestroyWindow(window_);
+  Sdl().GetGlobalMouseState(&x, &y);
+  Sdl().Delay(5);
+  Sdl().PumpEvents();
+  Sdl().DestroyWindow(window_);
   window_ = nullptr;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  Sdl().QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlBackend::Handle(const SDL_Event& e) {
@@ -196,7 +203,7 @@ void SdlBackend::Handle(const SDL_Event& e) {
       Layout l = shown_;
       if (l.scale == 0 || full_) {
         int w = 0, h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
+        Sdl().GetWindowSize(window_, &w, &h);
         l = ComputeLayout(w, h, width_, height_);
       }
       int wx = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
@@ -224,7 +231,7 @@ void SdlBackend::Poll(int waitMs) {
   Present(false);
   SDL_Event e;
   bool any = false;
-  while (SDL_PollEvent(&e)) {
+  while (Sdl().PollEvent(&e)) {
     Handle(e);
     any = true;
   }
@@ -235,9 +242,9 @@ void SdlBackend::Poll(int waitMs) {
       int left = since >= frameMicros_ ? 0 : int((frameMicros_ - since + 999) / 1000);
       wait = std::min(wait, std::max(left, 1));
     }
-    if (SDL_WaitEventTimeout(&e, wait)) {
+    if (Sdl().WaitEventTimeout(&e, wait)) {
       Handle(e);
-      while (SDL_PollEvent(&e)) Handle(e);
+      while (Sdl().PollEvent(&e)) Handle(e);
     }
   }
   Present(false);

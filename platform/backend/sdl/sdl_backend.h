@@ -55,6 +55,7 @@ class SdlBackend : public Backend {
   static void AudioCallback(void* self, Uint8* stream, int len);
 
   std::chrono::steady_clock::time_point start_;
+  bool loaded_ = false;  // SDL was loaded (it is loaded at the first window or tone)
   SDL_Window* window_ = nullptr;
   int width_ = 640, height_ = 480;
   bool full_ = true;        // the whole window must be redrawn (letterbox included)

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/sdl/sdl_library.h"
 #include "platform/bios/mouse.h"
 #include "platform/graph/framebuffer.h"
 
@@ -77,7 +78,7 @@ void ScaleFrame(const uint8_t* frame, int w, int h, const uint32_t colors[16], c
 }
 
 void SdlBackend::Render(bool pointerOnly) {
-  SDL_Surface* surf = SDL_GetWindowSurface(window_);
+  SDL_Surface* surf = Sdl().GetWindowSurface(window_);
   if (!surf) return;
   const int W = gfx::Width(), H = gfx::Height();
   if (W <= 0 || H <= 0) return;
@@ -88,13 +89,13 @@ void SdlBackend::Render(bool pointerOnly) {
   SDL_Surface* target = surf;
   SDL_Surface* conv = nullptr;
   if (surf->format->BytesPerPixel != 4) {
-    conv = SDL_CreateRGBSurfaceWithFormat(0, surf->w, surf->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    conv = Sdl().CreateRGBSurfaceWithFormat(0, surf->w, surf->h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!conv) return;
     target = conv;
     pointerOnly = false;
   }
   uint32_t map[16];
-  for (int i = 0; i < 16; ++i) map[i] = SDL_MapRGB(target->format, colors[i][0], colors[i][1], colors[i][2]);
+  for (int i = 0; i < 16; ++i) map[i] = Sdl().MapRGB(target->format, colors[i][0], colors[i][1], colors[i][2]);
   Layout l = ComputeLayout(target->w, target->h, W, H);
   shown_ = l;
 
@@ -112,22 +113,22 @@ void SdlBackend::Render(bool pointerOnly) {
     rowFrom = std::min(rowFrom, y1), rowTo = std::max(rowTo, y2);
     SDL_Rect w{l.offX + std::max(0, r.x) * l.scale, l.offY + y1, r.w * l.scale, y2 - y1};
     SDL_Rect all{0, 0, surf->w, surf->h};
-    if (SDL_IntersectRect(&w, &all, &rects[n])) ++n;
+    if (Sdl().IntersectRect(&w, &all, &rects[n])) ++n;
   }
   if (!pointerOnly) rowFrom = 0, rowTo = 1 << 30;
 
-  if (full_ || conv) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  if (full_ || conv) Sdl().FillRect(target, nullptr, Sdl().MapRGB(target->format, 0, 0, 0));
   full_ = false;
-  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  if (SDL_MUSTLOCK(target)) Sdl().LockSurface(target);
   ScaleFrame(frame_.data(), W, H, map, l, target->w, target->h, static_cast<uint8_t*>(target->pixels),
              target->pitch, row_, rowFrom, rowTo);
-  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  if (SDL_MUSTLOCK(target)) Sdl().UnlockSurface(target);
   if (conv) {
-    SDL_BlitSurface(conv, nullptr, surf, nullptr);
-    SDL_FreeSurface(conv);
+    Sdl().UpperBlit(conv, nullptr, surf, nullptr);
+    Sdl().FreeSurface(conv);
   }
-  if (!pointerOnly) SDL_UpdateWindowSurface(window_);
-  else if (n) SDL_UpdateWindowSurfaceRects(window_, rects, n);
+  if (!pointerOnly) Sdl().UpdateWindowSurface(window_);
+  else if (n) Sdl().UpdateWindowSurfaceRects(window_, rects, n);
 }
 
 }  // namespace platform

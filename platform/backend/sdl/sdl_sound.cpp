@@ -1,5 +1,6 @@
 // The speaker as a square wave on the sound card, opened only while tones play.
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/sdl/sdl_library.h"
 
 namespace platform {
 
@@ -33,7 +34,8 @@ void SdlBackend::Tone(unsigned hz) {
   }
   if (audio_) return;
   // Opened only while tones play: SDL's audio thread wakes the processor even when paused.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  loaded_ = loaded_ || LoadSdl();
+  if (!loaded_ || Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
     audioFailed_ = true;
     return;
   }
@@ -44,21 +46,21 @@ void SdlBackend::Tone(unsigned hz) {
   want.samples = 512;
   want.callback = AudioCallback;
   want.userdata = this;
-  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  audio_ = Sdl().OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (!audio_) {
     audioFailed_ = true;  // no sound card: silence, never an error
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   audioRate_ = have.freq;
-  SDL_PauseAudioDevice(audio_, 0);
+  Sdl().PauseAudioDevice(audio_, 0);
 }
 
 void SdlBackend::CloseAudioWhenSilent() {
   if (!audio_ || hz_.load() || NowMicros() - silentSince_ < kAudioLinger) return;
-  SDL_CloseAudioDevice(audio_);
+  Sdl().CloseAudioDevice(audio_);
   audio_ = 0;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace platform
