@@ -24,7 +24,8 @@ constexpr uint16_t kAltX = 0x2D00;
 
 bool EnvOn(const char* name) {
   const char* v = std::getenv(name);
-  return v && *v && std::strcmp(v, "0") != 0 && std::strcmp(v, "off") != 0 && std::strcmp(v, "no") != 0;
+  return v && *v && std::strcmp(v, "0") != 0 && std::strcmp(v, "off") != 0 &&
+         std::strcmp(v, "no") != 0;
 }
 
 std::string ProgramTitle() {
@@ -94,7 +95,8 @@ SdlBackend::~SdlBackend() {
 
 uint64_t SdlBackend::NowMicros() {
   return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(
-                      std::chrono::steady_clock::now() - start_).count());
+                      std::chrono::steady_clock::now() - start_)
+                      .count());
 }
 
 bool SdlBackend::OpenDisplay(int width, int height) {
@@ -134,8 +136,8 @@ bool SdlBackend::OpenDisplay(int width, int height) {
     frameMicros_ = 1000000 / uint64_t(mode.refresh_rate);
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (EnvOn("QUARMELO_FULLSCREEN")) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = Sdl().CreateWindow(ProgramTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             640 * scale, 480 * scale, flags);
+  window_ = Sdl().CreateWindow(ProgramTitle().c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale, flags);
   if (!window_) {
     std::fprintf(stderr, "quarmelo: pas de fenêtre (%s)\n", Sdl().GetError());
     Sdl().QuitSubSystem(SDL_INIT_VIDEO);
@@ -211,7 +213,9 @@ void SdlBackend::Handle(const SDL_Event& e) {
       WindowToLogical(l, width_, height_, wx, wy, x, y);
       mousedrv::HostMove(x, y);
       if (e.type != SDL_MOUSEMOTION) {
-        int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : -1;
+        int b = e.button.button == SDL_BUTTON_LEFT    ? 0
+                : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                      : -1;
         if (b >= 0) mousedrv::HostButton(b, e.type == SDL_MOUSEBUTTONDOWN);
       }
       break;

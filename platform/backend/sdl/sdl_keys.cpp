@@ -11,49 +11,82 @@ namespace {
 uint8_t NavScan(SDL_Keycode sym, Uint16 mod) {
   bool num = mod & KMOD_NUM;
   switch (sym) {
-    case SDLK_HOME: return bios::scan::Home;
-    case SDLK_UP: return bios::scan::Up;
-    case SDLK_PAGEUP: return bios::scan::PgUp;
-    case SDLK_LEFT: return bios::scan::Left;
-    case SDLK_RIGHT: return bios::scan::Right;
-    case SDLK_END: return bios::scan::End;
-    case SDLK_DOWN: return bios::scan::Down;
-    case SDLK_PAGEDOWN: return bios::scan::PgDn;
-    case SDLK_INSERT: return bios::scan::Ins;
-    case SDLK_DELETE: return bios::scan::Del;
-    default: break;
+    case SDLK_HOME:
+      return bios::scan::Home;
+    case SDLK_UP:
+      return bios::scan::Up;
+    case SDLK_PAGEUP:
+      return bios::scan::PgUp;
+    case SDLK_LEFT:
+      return bios::scan::Left;
+    case SDLK_RIGHT:
+      return bios::scan::Right;
+    case SDLK_END:
+      return bios::scan::End;
+    case SDLK_DOWN:
+      return bios::scan::Down;
+    case SDLK_PAGEDOWN:
+      return bios::scan::PgDn;
+    case SDLK_INSERT:
+      return bios::scan::Ins;
+    case SDLK_DELETE:
+      return bios::scan::Del;
+    default:
+      break;
   }
   // The keypad moves when Num Lock is off; with it on, its digits come as text.
   if (num) return 0;
   switch (sym) {
-    case SDLK_KP_7: return bios::scan::Home;
-    case SDLK_KP_8: return bios::scan::Up;
-    case SDLK_KP_9: return bios::scan::PgUp;
-    case SDLK_KP_4: return bios::scan::Left;
-    case SDLK_KP_6: return bios::scan::Right;
-    case SDLK_KP_1: return bios::scan::End;
-    case SDLK_KP_2: return bios::scan::Down;
-    case SDLK_KP_3: return bios::scan::PgDn;
-    case SDLK_KP_0: return bios::scan::Ins;
-    case SDLK_KP_PERIOD: return bios::scan::Del;
-    default: return 0;
+    case SDLK_KP_7:
+      return bios::scan::Home;
+    case SDLK_KP_8:
+      return bios::scan::Up;
+    case SDLK_KP_9:
+      return bios::scan::PgUp;
+    case SDLK_KP_4:
+      return bios::scan::Left;
+    case SDLK_KP_6:
+      return bios::scan::Right;
+    case SDLK_KP_1:
+      return bios::scan::End;
+    case SDLK_KP_2:
+      return bios::scan::Down;
+    case SDLK_KP_3:
+      return bios::scan::PgDn;
+    case SDLK_KP_0:
+      return bios::scan::Ins;
+    case SDLK_KP_PERIOD:
+      return bios::scan::Del;
+    default:
+      return 0;
   }
 }
 
 // The BIOS scan codes of the navigation keys with Ctrl and with Alt.
 uint8_t CtrlNav(uint8_t s) {
   switch (s) {
-    case bios::scan::Home: return 0x77;
-    case bios::scan::Up: return 0x8D;
-    case bios::scan::PgUp: return 0x84;
-    case bios::scan::Left: return 0x73;
-    case bios::scan::Right: return 0x74;
-    case bios::scan::End: return 0x75;
-    case bios::scan::Down: return 0x91;
-    case bios::scan::PgDn: return 0x76;
-    case bios::scan::Ins: return 0x92;
-    case bios::scan::Del: return 0x93;
-    default: return s;
+    case bios::scan::Home:
+      return 0x77;
+    case bios::scan::Up:
+      return 0x8D;
+    case bios::scan::PgUp:
+      return 0x84;
+    case bios::scan::Left:
+      return 0x73;
+    case bios::scan::Right:
+      return 0x74;
+    case bios::scan::End:
+      return 0x75;
+    case bios::scan::Down:
+      return 0x91;
+    case bios::scan::PgDn:
+      return 0x76;
+    case bios::scan::Ins:
+      return 0x92;
+    case bios::scan::Del:
+      return 0x93;
+    default:
+      return s;
   }
 }
 
@@ -85,7 +118,10 @@ void KeyTranslator::Key(const SDL_KeyboardEvent& e, std::vector<uint16_t>& out) 
   }
   if (sym >= SDLK_F1 && sym <= SDLK_F10) {
     int f = sym - SDLK_F1;
-    uint8_t base = alt ? bios::scan::AltF1 : ctrl ? bios::scan::CtrlF1 : shift ? bios::scan::ShiftF1 : bios::scan::F1;
+    uint8_t base = alt     ? bios::scan::AltF1
+                   : ctrl  ? bios::scan::CtrlF1
+                   : shift ? bios::scan::ShiftF1
+                           : bios::scan::F1;
     return push(uint8_t(base + f), 0);
   }
   if (sym == SDLK_F11 || sym == SDLK_F12) {
@@ -94,8 +130,10 @@ void KeyTranslator::Key(const SDL_KeyboardEvent& e, std::vector<uint16_t>& out) 
     return push(uint8_t(base + f), 0);
   }
   if (uint8_t nav = NavScan(sym, mod)) {
-    if (ctrl) nav = CtrlNav(nav);
-    else if (alt) nav = uint8_t(nav + 0x50);  // Alt + grey navigation keys: 97h-A3h
+    if (ctrl)
+      nav = CtrlNav(nav);
+    else if (alt)
+      nav = uint8_t(nav + 0x50);  // Alt + grey navigation keys: 97h-A3h
     return push(nav, 0);
   }
   if (sym >= 'a' && sym <= 'z' && (alt || ctrl)) {

@@ -15,8 +15,8 @@ void SdlBackend::Present(bool force) {
   mousedrv::Pointer p = mousedrv::CurrentPointer();
   uint64_t key = 1469598103934665603ull;  // a hash of what the pointer looks like and where
   auto mix = [&](uint64_t v) { key = (key ^ v) * 1099511628211ull; };
-  mix(p.visible), mix(uint64_t(p.x)), mix(uint64_t(p.y)), mix(uint64_t(p.hotX)), mix(uint64_t(p.hotY)),
-      mix(uint64_t(p.page));
+  mix(p.visible), mix(uint64_t(p.x)), mix(uint64_t(p.y)), mix(uint64_t(p.hotX)),
+      mix(uint64_t(p.hotY)), mix(uint64_t(p.page));
   for (uint16_t m : p.masks) mix(m);
   bool changed = full_ || force || gfx::ShownSerial() != shownSerial_ || key != pointerKey_;
   if (!changed) return;
@@ -73,7 +73,8 @@ void ScaleFrame(const uint8_t* frame, int w, int h, const uint32_t colors[16], c
       }
       lastSrc = sy;
     }
-    std::memcpy(dst + size_t(l.offY + r) * pitch + size_t(l.offX) * 4, row.data(), size_t(outW) * 4);
+    std::memcpy(dst + size_t(l.offY + r) * pitch + size_t(l.offX) * 4, row.data(),
+                size_t(outW) * 4);
   }
 }
 
@@ -84,7 +85,8 @@ void SdlBackend::Render(bool pointerOnly) {
   if (W <= 0 || H <= 0) return;
   width_ = W, height_ = H;
   mousedrv::Pointer p = mousedrv::CurrentPointer();
-  ComposeFrame(gfx::Page(gfx::VisualPage()), W, H, gfx::DisplayStart(), gfx::VisualPage(), p, frame_);
+  ComposeFrame(gfx::Page(gfx::VisualPage()), W, H, gfx::DisplayStart(), gfx::VisualPage(), p,
+               frame_);
   auto colors = gfx::ShownColors();
   SDL_Surface* target = surf;
   SDL_Surface* conv = nullptr;
@@ -95,7 +97,8 @@ void SdlBackend::Render(bool pointerOnly) {
     pointerOnly = false;
   }
   uint32_t map[16];
-  for (int i = 0; i < 16; ++i) map[i] = Sdl().MapRGB(target->format, colors[i][0], colors[i][1], colors[i][2]);
+  for (int i = 0; i < 16; ++i)
+    map[i] = Sdl().MapRGB(target->format, colors[i][0], colors[i][1], colors[i][2]);
   Layout l = ComputeLayout(target->w, target->h, W, H);
   shown_ = l;
 
@@ -120,15 +123,17 @@ void SdlBackend::Render(bool pointerOnly) {
   if (full_ || conv) Sdl().FillRect(target, nullptr, Sdl().MapRGB(target->format, 0, 0, 0));
   full_ = false;
   if (SDL_MUSTLOCK(target)) Sdl().LockSurface(target);
-  ScaleFrame(frame_.data(), W, H, map, l, target->w, target->h, static_cast<uint8_t*>(target->pixels),
-             target->pitch, row_, rowFrom, rowTo);
+  ScaleFrame(frame_.data(), W, H, map, l, target->w, target->h,
+             static_cast<uint8_t*>(target->pixels), target->pitch, row_, rowFrom, rowTo);
   if (SDL_MUSTLOCK(target)) Sdl().UnlockSurface(target);
   if (conv) {
     Sdl().UpperBlit(conv, nullptr, surf, nullptr);
     Sdl().FreeSurface(conv);
   }
-  if (!pointerOnly) Sdl().UpdateWindowSurface(window_);
-  else if (n) Sdl().UpdateWindowSurfaceRects(window_, rects, n);
+  if (!pointerOnly)
+    Sdl().UpdateWindowSurface(window_);
+  else if (n)
+    Sdl().UpdateWindowSurfaceRects(window_, rects, n);
 }
 
 }  // namespace platform
