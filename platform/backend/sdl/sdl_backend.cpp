@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -61,6 +62,19 @@ void GuardXErrors() {
   }
 }
 
+// SDL opens the session bus (for the screen saver and input methods). When none runs, libdbus
+// forks dbus-launch to start one, which costs every start under Xvfb or in CI and serves us
+// nothing: where no bus is named and none listens at its usual place, say there is none.
+void NoSessionBusLaunch() {
+  const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (named && *named) return;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+    struct stat st;
+    if (stat((std::string(runtime) + "/bus").c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) return;
+  }
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
 }  // namespace
 
 Layout ComputeLayout(int winW, int winH, int logW, int logH) {
@@ -118,6 +132,7 @@ bool SdlBackend::OpenDisplay(int width, int height) {
   // (measured when SDL reads the events, so a busy program loses more): the pupil's first
   // click into the window must count like any other.
   Sdl().SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  NoSessionBusLaunch();
   if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "quarmelo: pas d'affichage (%s)\n", Sdl().GetError());
     return false;
