@@ -22,6 +22,10 @@ int RunProgramBody(const ApplicationFactory& make) {
   if (!app) return 0;
   if (app->Valid()) app->Execute();
   if (!app->Valid()) process::WriteLnOut(app->ErrorText());
+  // A program that found no screen to run on fails, so that a script or a launcher that
+  // started it sees it (the application's ErrorCode when its graphics cannot start).
+  constexpr int16_t kNoScreen = 10;
+  const int code = app->ErrorCode == kNoScreen ? 1 : 0;
   app.reset();
-  return 0;
+  return code;
 }

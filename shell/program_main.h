@@ -1,5 +1,5 @@
 // The main body every program shares: build the application, run it when valid, else write its
-// error text to standard output; destroy it; exit code 0.
+// error text to standard output; destroy it; exit code 0, or 1 when no screen could start.
 #pragma once
 
 #include <functional>

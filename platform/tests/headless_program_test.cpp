@@ -63,4 +63,23 @@ TEST_F(HeadlessProgram, AHeadlessRunMapsNoSdl) {
   EXPECT_EQ(r.out.find("libSDL2"), std::string::npos) << r.out;
 }
 
+// Without a display SDL would fall back to a driver that shows nothing and the program would
+// wait, invisible, for ever: the window backend refuses it and the program says so.
+TEST_F(HeadlessProgram, WithoutADisplayTheWindowDoesNotOpen) {
+  for (const char* display : {"", "DISPLAY=:9999"}) {
+    SCOPED_TRACE(display);
+    std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + display +
+                      " QUARMELO_BACKEND=sdl QUARMELO_SOUND=off timeout 20 '" QUARMELO_SMOKE
+                      "' 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    int status = pclose(p);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    EXPECT_EQ(out, "Erreur d'initialisation du système vidéo.\n");
+  }
+}
+
 }  // namespace

@@ -27,7 +27,10 @@ TEST(ProgramBody, GraphicsThatCannotStartAreReportedOnStandardOutput) {
   run.params = {"ZOE"};
   run.display = false;
   harness::Outcome out = harness::RunProgram(App(), run);
-  harness::ExpectCleanRun(out);
+  // Ends by itself, and fails: no screen.
+  EXPECT_EQ(out.exitCode, 1) << out.Describe();
+  EXPECT_FALSE(out.stalled) << out.Describe();
+  EXPECT_TRUE(out.awaitFailed.empty()) << out.Describe();
   EXPECT_EQ(out.output, "Erreur d'initialisation du système vidéo.\n");
   EXPECT_TRUE(out.dialogs.empty());
 }

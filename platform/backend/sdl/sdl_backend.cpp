@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -75,6 +76,15 @@ void NoSessionBusLaunch() {
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
+// Without a display SDL falls back to drivers that show nothing: a program there would wait
+// for a pupil who cannot see it.
+bool ShowsAnything(const char* driver) {
+  if (!driver) return false;
+  for (const char* none : {"offscreen", "dummy", "evdev"})
+    if (strcasecmp(driver, none) == 0) return false;
+  return true;
+}
+
 }  // namespace
 
 Layout ComputeLayout(int winW, int winH, int logW, int logH) {
@@ -135,6 +145,12 @@ bool SdlBackend::OpenDisplay(int width, int height) {
   NoSessionBusLaunch();
   if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "quarmelo: pas d'affichage (%s)\n", Sdl().GetError());
+    return false;
+  }
+  if (const char* driver = Sdl().GetCurrentVideoDriver(); !ShowsAnything(driver)) {
+    std::fprintf(stderr, "quarmelo: pas d'affichage (pilote vidéo %s, qui ne montre rien)\n",
+                 driver ? driver : "inconnu");
+    Sdl().QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   GuardXErrors();
