@@ -57,4 +57,16 @@ expect "key 301"
 expect bye
 [ "$(grep -cx "key 130" "$work/out")" = 1 ] || fail "é typed $(grep -cx "key 130" "$work/out") times, not once"
 xvfb_finish
+
+# A scale too large for the screen (1280 x 1024): the largest that fits, said in one line.
+xvfb_scale=3
+xvfb_launch "$smoke"
+expect ready
+xvfb_window 100
+size=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
+[ "$size" = "1280x960" ] || fail "window of $size at scale 3 on a 1280 x 1024 screen, not 1280x960"
+[ "$(grep -c 'QUARMELO_SCALE=3.*2$' "$work/err")" = 1 ] || fail "the smaller scale was not said once"
+xvfb_close
+expect bye
+xvfb_finish
 echo "window test passed"

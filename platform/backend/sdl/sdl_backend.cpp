@@ -85,6 +85,24 @@ bool ShowsAnything(const char* driver) {
   return true;
 }
 
+// The scale asked for by QUARMELO_SCALE, else the largest whole factor that fits the desktop;
+// a scale too large for the screen is brought down to that, and said.
+int WindowScale() {
+  SDL_Rect r;
+  bool known = Sdl().GetDisplayUsableBounds(0, &r) == 0;
+  int fits = known ? std::max(1, std::min(r.w / 640, (r.h - 48) / 480)) : 1;  // the title bar
+  const char* v = std::getenv("QUARMELO_SCALE");
+  int asked = v ? std::atoi(v) : 0;
+  if (asked < 1) return fits;
+  if (known && asked > fits) {
+    std::fprintf(stderr,
+                 "quarmelo: QUARMELO_SCALE=%d ne tient pas sur l'écran de %d x %d : échelle %d\n",
+                 asked, r.w, r.h, fits);
+    return fits;
+  }
+  return asked;
+}
+
 }  // namespace
 
 Layout ComputeLayout(int winW, int winH, int logW, int logH) {
@@ -154,14 +172,7 @@ bool SdlBackend::OpenDisplay(int width, int height) {
     return false;
   }
   GuardXErrors();
-  int scale = 0;
-  if (const char* v = std::getenv("QUARMELO_SCALE")) scale = std::atoi(v);
-  if (scale < 1) {
-    SDL_Rect r;
-    scale = 1;
-    if (Sdl().GetDisplayUsableBounds(0, &r) == 0)
-      scale = std::max(1, std::min(r.w / 640, (r.h - 48) / 480));  // room for the title bar
-  }
+  int scale = WindowScale();
   SDL_DisplayMode mode;
   if (Sdl().GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
     frameMicros_ = 1000000 / uint64_t(mode.refresh_rate);
