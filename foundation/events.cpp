@@ -217,6 +217,8 @@ void GetEvent(InputEvent& event) {
       heldReported = true;
       lastHeldTick = now;
       event.What = evMouseHeld;
+    } else {
+      bios::WakeAt(now + 1);  // the next report
     }
   }
 }

@@ -116,6 +116,7 @@ void BlinkingInputLine::HandleEvent(InputEvent& event) {
           ShowCaret();
         LastBlink = now;
       }
+      bios::WakeAt(LastBlink + 6);  // the next blink, which the idle hook's tick then finds
       event.What = 0;
       return;
     }

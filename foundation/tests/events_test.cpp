@@ -132,6 +132,7 @@ TEST_F(Events, MovesAreDragsOnlyWithTheLeftButtonAlone) {
 }
 
 TEST_F(Events, AHeldButtonRepeatsOncePerTickWithThePosition) {
+  bios::IdleWait();  // forgets what earlier tests named for it
   Click(1, 70, 80);
   EXPECT_EQ(Next(), evRightDown);
   InputEvent e;
@@ -140,10 +141,14 @@ TEST_F(Events, AHeldButtonRepeatsOncePerTickWithThePosition) {
   EXPECT_EQ(e.Right, 1);
   EXPECT_EQ(e.X, 70);
   EXPECT_EQ(e.Y, 80);
-  // Polling again within the same tick reports nothing, so a loop can sleep.
+  // Polling again within the same tick reports nothing, so a loop can sleep, until the next
+  // tick at most.
   ToTickStart();
   EXPECT_EQ(Next(), evMouseHeld);
+  uint32_t named = 0, now = bios::Ticks();
   EXPECT_EQ(Next(), 0);
+  EXPECT_TRUE(bios::NamedWake(named));
+  EXPECT_EQ(named, now + 1);
   backend->AdvanceMicros(kTickMicros);
   EXPECT_EQ(Next(), evMouseHeld);
   mousedrv::HostButton(1, false);

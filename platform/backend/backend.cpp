@@ -55,6 +55,10 @@ std::unique_ptr<Backend> Make() {
 
 }  // namespace
 
+void Backend::Wait(uint64_t) {
+  Poll(55);
+}
+
 uint32_t Backend::StartTicks() {
   static const uint32_t start = [] {
     time_t t = std::time(nullptr);
@@ -82,6 +86,12 @@ std::unique_ptr<Backend> SetBackend(std::unique_ptr<Backend> backend) {
 void PollHost(int waitMs) {
   process::EndIfSignalled();
   CurrentBackend().Poll(waitMs);
+  process::EndIfSignalled();
+}
+
+void WaitHost(uint64_t untilMicros) {
+  process::EndIfSignalled();
+  CurrentBackend().Wait(untilMicros);
   process::EndIfSignalled();
 }
 

@@ -21,6 +21,11 @@ class Backend {
   // buffer and the mouse queue. When nothing was waiting and waitMs > 0, waits up to waitMs for
   // the next host event (never a busy loop).
   virtual void Poll(int waitMs) = 0;
+  // The idle wait of a loop: presents, then sleeps until a host event comes or the clock
+  // reaches untilMicros (0: no deadline, only input wakes it), and takes what came as Poll
+  // does. By default (and in headless, whose virtual clock moves as for Poll(55)) it is
+  // Poll(55).
+  virtual void Wait(uint64_t untilMicros);
 
   // Monotonic clock in microseconds since the backend started (virtual in headless).
   virtual uint64_t NowMicros() = 0;
@@ -40,9 +45,11 @@ Backend& CurrentBackend();
 // Replaces the backend (tests); returns the previous one.
 std::unique_ptr<Backend> SetBackend(std::unique_ptr<Backend> backend);
 
-// The current backend's Poll and SleepMs as the bios services call them: a program interrupted
-// or terminated by a signal ends right after, from its own loop (process::EndIfSignalled).
+// The current backend's Poll, Wait and SleepMs as the bios services call them: a program
+// interrupted or terminated by a signal ends right after, from its own loop
+// (process::EndIfSignalled).
 void PollHost(int waitMs);
+void WaitHost(uint64_t untilMicros);
 void SleepHost(int ms);
 
 }  // namespace platform

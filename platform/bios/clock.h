@@ -11,7 +11,15 @@ constexpr uint32_t kTicksPerDay = 0x1800B0;
 uint32_t Ticks();
 // Sleeps for ms milliseconds (the virtual clock jumps in headless); presents and pumps events.
 void Sleep(int ms);
-// Waits for the next host event for at most one tick: what a loop does when a poll found nothing.
+// What a loop does when a poll found nothing: sleeps until the next host event, or until the
+// earliest tick named with WakeAt since the last wait. A screen on which nothing changes with
+// time sleeps until input.
 void IdleWait();
+// Names the tick at which what a loop shows or decides changes by itself (a held button's next
+// report, a caret's next blink): the next IdleWait ends by then. Whoever polls the tick
+// counter to decide something names the tick it waits for.
+void WakeAt(uint32_t tick);
+// The tick named for the next wait, when one was (tests).
+bool NamedWake(uint32_t& tick);
 
 }  // namespace bios

@@ -17,7 +17,7 @@ bool KeyAvailable() {
 }
 
 uint16_t ReadKey() {
-  while (count == 0) platform::PollHost(55);
+  while (count == 0) platform::WaitHost(0);
   uint16_t w = ring[head];
   head = (head + 1) % kSize;
   --count;

@@ -34,4 +34,40 @@ TEST(ClockTicks, TheRealClockStartsFromTheTimeOfDay) {
   EXPECT_LE(a, b);
 }
 
+// Records the deadline of each idle wait.
+class WaitRecorder : public platform::HeadlessBackend {
+ public:
+  void Wait(uint64_t until) override {
+    waits.push_back(until);
+    HeadlessBackend::Wait(until);
+  }
+  std::vector<uint64_t> waits;
+};
+
+TEST(ClockTicks, AnIdleWaitEndsAtTheEarliestTickNamedElseOnlyAtInput) {
+  auto owned = std::make_unique<WaitRecorder>();
+  WaitRecorder& b = *owned;
+  platform::SetBackend(std::move(owned));
+  auto tickAt = [&](uint64_t us) {
+    return b.StartTicks() + uint32_t(us * 1193182 / 65536000000ull);
+  };
+  bios::IdleWait();
+  uint32_t t = bios::Ticks();
+  bios::WakeAt(t + 7);
+  bios::WakeAt(t + 3);
+  bios::WakeAt(t + 5);
+  bios::IdleWait();
+  bios::IdleWait();     // what was named is forgotten by the wait that used it
+  bios::WakeAt(t - 2);  // a tick that has passed: at once
+  bios::IdleWait();
+  ASSERT_EQ(b.waits.size(), 4u);
+  EXPECT_EQ(b.waits[0], 0u);
+  EXPECT_EQ(tickAt(b.waits[1]), t + 3);
+  EXPECT_EQ(tickAt(b.waits[1] - 1), t + 2);
+  EXPECT_EQ(b.waits[2], 0u);
+  EXPECT_LE(b.waits[3], b.NowMicros());
+  EXPECT_NE(b.waits[3], 0u);
+  platform::SetBackend(std::make_unique<platform::HeadlessBackend>());
+}
+
 }  // namespace

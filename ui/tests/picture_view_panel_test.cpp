@@ -105,6 +105,7 @@ TEST_F(PictureViews, BlinkingLineBlinksAtMostEveryFiveTicks) {
   app->Insert(line);
   line->Show();
   line->Select();
+  bios::IdleWait();  // forgets what earlier tests named for it
   const bool start = line->CaretShown;
   auto tick = [&] {
     InputEvent e{};
@@ -116,6 +117,9 @@ TEST_F(PictureViews, BlinkingLineBlinksAtMostEveryFiveTicks) {
   tick();
   EXPECT_NE(line->CaretShown, start);
   const bool after = line->CaretShown;
+  uint32_t named = 0;  // the idle wait sleeps until the next blink
+  EXPECT_TRUE(bios::NamedWake(named));
+  EXPECT_EQ(named, line->LastBlink + 6);
   platform::UseHeadless().AdvanceMicros(3 * 54925);
   tick();
   EXPECT_EQ(line->CaretShown, after);  // too early: swallowed

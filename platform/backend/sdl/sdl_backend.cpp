@@ -23,6 +23,8 @@ namespace platform {
 namespace {
 
 constexpr uint16_t kAltX = 0x2D00;
+// Within this many µs of reading the host's events, a poll takes only what SDL queued.
+constexpr uint64_t kPumpMicros = 1000;
 
 bool EnvOn(const char* name) {
   const char* v = std::getenv(name);
@@ -268,29 +270,66 @@ void SdlBackend::Handle(const SDL_Event& e) {
   for (uint16_t w : words) bios::PushKey(w);
 }
 
-void SdlBackend::Poll(int waitMs) {
-  CloseAudioWhenSilent();
-  if (!window_) {
-    if (waitMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
-    return;
+bool SdlBackend::TakeEvents(bool pump) {
+  if (pump) {
+    Sdl().PumpEvents();
+    lastPump_ = NowMicros();
   }
-  Present(false);
   SDL_Event e;
   bool any = false;
-  while (Sdl().PollEvent(&e)) {
+  while (Sdl().PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     Handle(e);
     any = true;
   }
-  if (!any && waitMs > 0) {
-    int wait = waitMs;
-    if (pending_) {
-      uint64_t since = NowMicros() - lastPresent_;
-      int left = since >= frameMicros_ ? 0 : int((frameMicros_ - since + 999) / 1000);
-      wait = std::min(wait, std::max(left, 1));
-    }
-    if (Sdl().WaitEventTimeout(&e, wait)) {
-      Handle(e);
-      while (Sdl().PollEvent(&e)) Handle(e);
+  return any;
+}
+
+void SdlBackend::Poll(int waitMs) {
+  if (waitMs > 0) return Wait(NowMicros() + uint64_t(waitMs) * 1000);
+  CloseAudioWhenSilent();
+  if (!window_) return;
+  Present(false);
+  // A loop polls the mouse and the keyboard, then waits: the wait has just read the host,
+  // and reading it again within the same pass would find nothing for the system calls.
+  TakeEvents(NowMicros() - lastPump_ >= kPumpMicros);
+  Present(false);
+}
+
+void SdlBackend::Wait(uint64_t until) {
+  CloseAudioWhenSilent();
+  if (!window_) {
+    // No window, no input: a short sleep, to the deadline when there is one.
+    uint64_t now = NowMicros(), end = until ? until : now + 55000;
+    if (end > now) std::this_thread::sleep_for(std::chrono::microseconds(end - now));
+    return;
+  }
+  Present(false);
+  if (!TakeEvents(true)) {
+    for (;;) {
+      // The sleep also ends for what the backend itself has to do: a frame held back by the
+      // display's pace, a sound device to close after its tones.
+      uint64_t end = until;
+      auto sooner = [&](uint64_t t) {
+        if (!end || t < end) end = t;
+      };
+      if (pending_) sooner(lastPresent_ + frameMicros_);
+      if (audio_ && !hz_.load()) sooner(silentSince_ + kAudioLinger);
+      uint64_t now = NowMicros();
+      int timeout = !end         ? -1
+                    : end <= now ? 0
+                                 : int(std::min<uint64_t>((end - now + 999) / 1000, 1 << 30));
+      SDL_Event e;
+      bool got = Sdl().WaitEventTimeout(&e, timeout);
+      lastPump_ = NowMicros();
+      if (got) {
+        Handle(e);
+        TakeEvents(false);
+        break;
+      }
+      CloseAudioWhenSilent();
+      Present(false);
+      if (until && NowMicros() >= until) break;
+      if (!end) break;  // a wait without an end, interrupted (a signal): the caller sees to it
     }
   }
   Present(false);

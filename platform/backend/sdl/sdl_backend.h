@@ -43,16 +43,20 @@ class SdlBackend : public Backend {
   bool OpenDisplay(int width, int height) override;
   void CloseDisplay() override;
   void Poll(int waitMs) override;
+  void Wait(uint64_t untilMicros) override;
   uint64_t NowMicros() override;
   void SleepMs(int ms) override;
   void Tone(unsigned hz) override;
 
  private:
   void Handle(const SDL_Event& e);
+  // Handles the events SDL queued, after reading the host's when pump; true when any came.
+  bool TakeEvents(bool pump);
   void Present(bool force);
   void Render(bool pointerOnly);
   void CloseAudioWhenSilent();
   static void AudioCallback(void* self, Uint8* stream, int len);
+  static constexpr uint64_t kAudioLinger = 500000;  // µs of silence before the device closes
 
   std::chrono::steady_clock::time_point start_;
   bool loaded_ = false;  // SDL was loaded (it is loaded at the first window or tone)
@@ -62,6 +66,7 @@ class SdlBackend : public Backend {
   bool pending_ = false;  // something changed but the last present was too recent
   uint64_t shownSerial_ = ~0ull;
   uint64_t lastPresent_ = 0;
+  uint64_t lastPump_ = 0;  // when the host's events were last read
   uint64_t frameMicros_ = 16667;
   uint64_t pointerKey_ = 0;
   SDL_Rect pointerRect_{0, 0, 0, 0};  // where the pointer was last drawn, logical pixels

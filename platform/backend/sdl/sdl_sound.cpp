@@ -4,10 +4,6 @@
 
 namespace platform {
 
-namespace {
-constexpr uint64_t kAudioLinger = 500000;  // µs of silence before the sound device closes
-}  // namespace
-
 void SdlBackend::AudioCallback(void* self, Uint8* stream, int len) {
   auto* b = static_cast<SdlBackend*>(self);
   auto* out = reinterpret_cast<int16_t*>(stream);
