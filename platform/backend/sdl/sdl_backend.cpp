@@ -304,7 +304,8 @@ void SdlBackend::Wait(uint64_t until) {
     return;
   }
   Present(false);
-  if (!TakeEvents(true)) {
+  // What SDL queued already; else the wait itself reads the host, once before it sleeps.
+  if (!TakeEvents(false)) {
     for (;;) {
       // The sleep also ends for what the backend itself has to do: a frame held back by the
       // display's pace, a sound device to close after its tones.
