@@ -18,15 +18,15 @@ TEST(SdlFrame, PointerIsScreenAndThenCursorMask) {
   std::vector<uint8_t> page(W * H, 5), frame;
   mousedrv::Pointer p = Arrowless(10, 8);
   p.hotX = 1, p.hotY = 2;
-  p.masks[0] = 0x3FFF;        // row 0: the first two pixels cleared
-  p.masks[16 + 0] = 0x6000;   // then pixels 1 and 2 inverted
-  p.masks[16 + 1] = 0x8000;   // row 1: pixel 0 inverted over the picture
+  p.masks[0] = 0x3FFF;       // row 0: the first two pixels cleared
+  p.masks[16 + 0] = 0x6000;  // then pixels 1 and 2 inverted
+  p.masks[16 + 1] = 0x8000;  // row 1: pixel 0 inverted over the picture
   platform::ComposeFrame(page.data(), W, H, 0, 0, p, frame);
   int x0 = 10 - 1, y0 = 8 - 2;
-  EXPECT_EQ(frame[y0 * W + x0], 0);          // AND 0, XOR 0: black
-  EXPECT_EQ(frame[y0 * W + x0 + 1], 15);     // AND 0, XOR 1: white
-  EXPECT_EQ(frame[y0 * W + x0 + 2], 5 ^ 15); // kept, then inverted
-  EXPECT_EQ(frame[y0 * W + x0 + 3], 5);      // transparent
+  EXPECT_EQ(frame[y0 * W + x0], 0);           // AND 0, XOR 0: black
+  EXPECT_EQ(frame[y0 * W + x0 + 1], 15);      // AND 0, XOR 1: white
+  EXPECT_EQ(frame[y0 * W + x0 + 2], 5 ^ 15);  // kept, then inverted
+  EXPECT_EQ(frame[y0 * W + x0 + 3], 5);       // transparent
   EXPECT_EQ(frame[(y0 + 1) * W + x0], 5 ^ 15);
   EXPECT_EQ(page[y0 * W + x0], 5);  // the page itself never holds the pointer
 }
@@ -74,8 +74,8 @@ TEST(SdlFrame, ScalingRepeatsPixelsAndRowsInTheLetterbox) {
   platform::Layout l = platform::ComputeLayout(dw, dh, w, h);
   ASSERT_EQ(l.scale, 2);
   std::vector<uint32_t> dst(dw * dh, 0xDEADBEEF), row;
-  platform::ScaleFrame(frame.data(), w, h, colors, l, dw, dh, reinterpret_cast<uint8_t*>(dst.data()),
-                       dw * 4, row);
+  platform::ScaleFrame(frame.data(), w, h, colors, l, dw, dh,
+                       reinterpret_cast<uint8_t*>(dst.data()), dw * 4, row);
   auto at = [&](int x, int y) { return dst[size_t(y) * dw + x]; };
   EXPECT_EQ(at(9, 20), 0xDEADBEEFu);  // the band is left to the caller
   EXPECT_EQ(at(10, 20), colors[0]);
@@ -86,6 +86,29 @@ TEST(SdlFrame, ScalingRepeatsPixelsAndRowsInTheLetterbox) {
   int rowsOfLine1 = 0;
   for (int y = 20; y < 980; ++y) rowsOfLine1 += at(10, y) == colors[1];
   EXPECT_GE(rowsOfLine1, 2 * 22);  // lines 1, 17, 33 ... each 2 or 3 rows high
+}
+
+TEST(SdlFrame, APartOfTheFrameIsScaledIntoItsOwnPixelsOnly) {
+  // What a present pushes when only a part changed: the rest of the window is left as it is.
+  const int w = 64, h = 48, dw = 2 * w + 6, dh = 2 * h + 4;
+  std::vector<uint8_t> frame(w * h);
+  for (int i = 0; i < w * h; ++i) frame[i] = uint8_t(i * 7 % 16);
+  uint32_t colors[16];
+  for (int i = 0; i < 16; ++i) colors[i] = 0xFF000000u | uint32_t(i * 0x010203);
+  platform::Layout l = platform::ComputeLayout(dw, dh, w, h);
+  ASSERT_EQ(l.scale, 2);
+  std::vector<uint32_t> whole(dw * dh, 0), part(dw * dh, 0xDEADBEEF), row;
+  platform::ScaleFrame(frame.data(), w, h, colors, l, dw, dh,
+                       reinterpret_cast<uint8_t*>(whole.data()), dw * 4, row);
+  const int r0 = 10, r1 = 17, c0 = 5, c1 = 9;  // output rows, source columns
+  platform::ScaleFrame(frame.data(), w, h, colors, l, dw, dh,
+                       reinterpret_cast<uint8_t*>(part.data()), dw * 4, row, r0, r1, c0, c1);
+  for (int y = 0; y < dh; ++y)
+    for (int x = 0; x < dw; ++x) {
+      bool inside =
+          y >= l.offY + r0 && y < l.offY + r1 && x >= l.offX + 2 * c0 && x < l.offX + 2 * c1;
+      ASSERT_EQ(part[y * dw + x], inside ? whole[y * dw + x] : 0xDEADBEEF) << x << "," << y;
+    }
 }
 
 }  // namespace

@@ -29,6 +29,12 @@ if command -v import >/dev/null 2>&1; then
   [ "$(pixel 197 397)" = "srgb(170,0,0)" ] || fail "mark at (197, 397): $(pixel 197 397)"
   [ "$(pixel 200 400)" = "black" ] || [ "$(pixel 200 400)" = "srgb(0,0,0)" ] || fail "pointer tip at (200, 400): $(pixel 200 400)"
   [ "$(pixel 20 10)" = "srgb(0,0,170)" ] || fail "title bar at (20, 10): $(pixel 20 10)"
+  # The pointer moved on: where it was, the page shows again.
+  xdotool mousemove --window "$wid" 601 401
+  sleep 0.1
+  shot
+  [ "$(pixel 200 400)" = "srgb(170,0,0)" ] || fail "mark under the pointer's last place (200, 400): $(pixel 200 400)"
+  [ "$(pixel 600 400)" = "black" ] || [ "$(pixel 600 400)" = "srgb(0,0,0)" ] || fail "pointer tip at (600, 400): $(pixel 600 400)"
 fi
 xdotool mousemove --window "$wid" 1279 959 click 3
 expect "right 639 479"

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -19,6 +20,7 @@ namespace platform {
 // 350-line mode is stretched to 480 * scale rows).
 struct Layout {
   int scale, offX, offY, outW, outH;
+  bool operator==(const Layout&) const = default;
 };
 Layout ComputeLayout(int winW, int winH, int logW, int logH);
 // A window position as a logical pixel, clamped to the picture.
@@ -29,11 +31,15 @@ void WindowToLogical(const Layout& l, int logW, int logH, int wx, int wy, int& x
 // each pixel under it becomes (pixel AND screen mask) XOR cursor mask, in all four planes.
 void ComposeFrame(const uint8_t* page, int w, int h, uint32_t displayStart, int visualPage,
                   const mousedrv::Pointer& p, std::vector<uint8_t>& frame);
+// One row of that: the page's row y from the display start on, then the pointer over a row.
+void PageRow(const uint8_t* page, int w, int h, uint32_t displayStart, int y, uint8_t* out);
+void PointerRow(const mousedrv::Pointer& p, int visualPage, int w, int y, uint8_t* row);
 // Scales a composed frame into 32-bit pixels at dst (pitch in bytes), nearest neighbour; only
-// the output rows from rowFrom to rowTo - 1 of the picture when given.
+// the output rows from rowFrom to rowTo - 1 of the picture, and only what shows its columns
+// colFrom to colTo - 1, when given.
 void ScaleFrame(const uint8_t* frame, int w, int h, const uint32_t colors[16], const Layout& l,
                 int dstW, int dstH, uint8_t* dst, int pitch, std::vector<uint32_t>& row,
-                int rowFrom = 0, int rowTo = 1 << 30);
+                int rowFrom = 0, int rowTo = 1 << 30, int colFrom = 0, int colTo = 1 << 30);
 
 class SdlBackend : public Backend {
  public:
@@ -73,8 +79,17 @@ class SdlBackend : public Backend {
   Layout shown_{0, 0, 0, 0, 0};       // where the picture was last drawn (scale 0: not yet)
   uint64_t closeAt_ = 0;
   KeyTranslator keys_;
-  std::vector<uint8_t> frame_;
+  // What the window shows: the page as last pushed, and with the pointer on it.
+  std::vector<uint8_t> base_, frame_;
+  std::array<uint32_t, 16> shownMap_{};  // the colours it was pushed in
+  struct Span {
+    int from, to;  // columns of a row to push again; none when from >= to
+  };
+  std::vector<Span> spans_;
+  std::vector<uint8_t> rowBytes_;
   std::vector<uint32_t> row_;
+  std::vector<SDL_Rect> rects_;
+  static constexpr size_t kMostRects = 16;
 
   bool soundOff_ = false;
   bool audioFailed_ = false;
