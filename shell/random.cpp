@@ -1,6 +1,6 @@
 #include "shell/random.h"
 
-#include <chrono>
+#include "platform/bios/clock.h"
 
 uint32_t RandSeed = 0;
 
@@ -29,8 +29,10 @@ void Randomize() {
     RandSeed = fixedSeed;
     return;
   }
-  auto now = std::chrono::system_clock::now().time_since_epoch();
-  RandSeed = uint32_t(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+  // From the time of day, as the suite's compiler seeded it, read through the platform: a
+  // headless run, whose day starts at a fixed hour on a virtual clock, deals the same
+  // exercises each time, so a script can play them.
+  RandSeed = bios::Ticks() * 2654435761u ^ uint32_t(bios::Micros());
 }
 
 int Random(int n) {

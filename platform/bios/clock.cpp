@@ -20,6 +20,10 @@ uint32_t Ticks() {
   return b.StartTicks() + uint32_t(us * kTimerHz / (65536ull * 1000000ull));
 }
 
+uint64_t Micros() {
+  return platform::CurrentBackend().NowMicros();
+}
+
 void Sleep(int ms) {
   SettlePorts();
   if (ms > 0) platform::SleepHost(ms);

@@ -9,6 +9,8 @@ namespace bios {
 constexpr uint32_t kTicksPerDay = 0x1800B0;
 
 uint32_t Ticks();
+// Microseconds since the clock started: the real clock, or the headless backend's virtual one.
+uint64_t Micros();
 // Sleeps for ms milliseconds (the virtual clock jumps in headless); presents and pumps events.
 void Sleep(int ms);
 // What a loop does when a poll found nothing: sleeps until the next host event, or until the

@@ -5,6 +5,7 @@
 #include <map>
 #include <numeric>
 
+#include "platform/backend/headless/headless.h"
 #include "platform/cp437.h"
 #include "shell/command_line.h"
 #include "shell/data_file.h"
@@ -182,4 +183,15 @@ TEST(RandomGenerator, RangeAndRepeatableSeeds) {
   Randomize();
   EXPECT_EQ(RandSeed, first);
   ClearFixedSeed();
+}
+
+TEST(RandomGenerator, AHeadlessRunDealsTheSameExercisesEachTime) {
+  // Seeded from the headless clock, whose day starts at a fixed hour: a script can play them.
+  uint32_t seeds[2];
+  for (uint32_t& seed : seeds) {
+    platform::SetBackend(std::make_unique<platform::HeadlessBackend>());
+    Randomize();
+    seed = RandSeed;
+  }
+  EXPECT_EQ(seeds[0], seeds[1]);
 }
