@@ -313,7 +313,10 @@ void SdlBackend::Wait(uint64_t until) {
       auto sooner = [&](uint64_t t) {
         if (!end || t < end) end = t;
       };
-      if (pending_) sooner(lastPresent_ + frameMicros_);
+      // A moving pointer brings its next event within the frame: it is drawn at the first
+      // event a frame after the last present, and the timer, a frame later, only draws where
+      // it stopped. A change of the page is drawn at the frame.
+      if (pending_) sooner(lastPresent_ + (pendingPage_ ? 1 : 2) * frameMicros_);
       if (audio_ && !hz_.load()) sooner(silentSince_ + kAudioLinger);
       uint64_t now = NowMicros();
       int timeout = !end         ? -1

@@ -68,8 +68,9 @@ class SdlBackend : public Backend {
   bool loaded_ = false;  // SDL was loaded (it is loaded at the first window or tone)
   SDL_Window* window_ = nullptr;
   int width_ = 640, height_ = 480;
-  bool full_ = true;      // the whole window must be redrawn (letterbox included)
-  bool pending_ = false;  // something changed but the last present was too recent
+  bool full_ = true;          // the whole window must be redrawn (letterbox included)
+  bool pending_ = false;      // something changed but the last present was too recent
+  bool pendingPage_ = false;  // and that was more than the pointer
   uint64_t shownSerial_ = ~0ull;
   uint64_t lastPresent_ = 0;
   uint64_t lastPump_ = 0;  // when the host's events were last read

@@ -24,13 +24,14 @@ void SdlBackend::Present(bool force) {
   uint64_t now = NowMicros();
   if (!force && lastPresent_ && now - lastPresent_ < frameMicros_) {
     pending_ = true;
+    pendingPage_ = pendingPage_ || full_ || force || gfx::ShownSerial() != shownSerial_;
     return;
   }
   // When only the pointer moved, only where it was and where it is now go to the window.
   bool pointerOnly = !full_ && !force && gfx::ShownSerial() == shownSerial_;
   shownSerial_ = gfx::ShownSerial();
   pointerKey_ = key;
-  pending_ = false;
+  pending_ = pendingPage_ = false;
   lastPresent_ = now;
   Render(pointerOnly);
 }
