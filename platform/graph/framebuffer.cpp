@@ -2,6 +2,8 @@
 // planar writes, the display start and the text log.
 #include "platform/graph/framebuffer.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "platform/graph/graph_state.h"
@@ -82,17 +84,44 @@ uint64_t ShownSerial() {
   return S().serial;
 }
 
+namespace {
+
+// The 8 bits of a byte spread over the 8 bytes of a word, leftmost pixel in the first byte
+// in memory: 8 pixels of a plane written at once.
+constexpr std::array<uint64_t, 256> kSpread = [] {
+  std::array<uint64_t, 256> t{};
+  for (int b = 0; b < 256; ++b)
+    for (int k = 0; k < 8; ++k)
+      if (b & (0x80 >> k))
+        t[size_t(b)] |= uint64_t(1)
+                        << (std::endian::native == std::endian::little ? 8 * k : 56 - 8 * k);
+  return t;
+}();
+
+}  // namespace
+
 void WritePlane(int x, int y, int plane, const uint8_t* bits, int count) {
   State& s = S();
   if (!s.active || !bits || plane < 0 || plane > 3 || y < 0 || y >= s.h || count <= 0) return;
   uint8_t* row = s.pages[0].data() + y * s.w;
   const uint8_t mask = static_cast<uint8_t>(1 << plane);
-  for (int i = 0; i < 8 * count; ++i) {
-    const int xx = x + i;
-    if (xx < 0) continue;
-    if (xx >= s.w) break;
-    const bool on = (bits[i >> 3] >> (7 - (i & 7))) & 1;
-    row[xx] = on ? (row[xx] | mask) : (row[xx] & ~mask);
+  const uint64_t keep = ~(0x0101010101010101ull << plane);
+  for (int j = 0; j < count; ++j) {
+    const int at = x + 8 * j;
+    if (at >= s.w) break;
+    if (at >= 0 && at + 8 <= s.w) {
+      uint64_t v;
+      std::memcpy(&v, row + at, 8);
+      v = (v & keep) | (kSpread[bits[j]] << plane);
+      std::memcpy(row + at, &v, 8);
+      continue;
+    }
+    for (int k = 0; k < 8; ++k) {  // a byte across the edge of the row
+      const int xx = at + k;
+      if (xx < 0 || xx >= s.w) continue;
+      const bool on = (bits[j] >> (7 - k)) & 1;
+      row[xx] = on ? (row[xx] | mask) : (row[xx] & ~mask);
+    }
   }
   if (s.visualPage == 0) ++s.serial;
 }

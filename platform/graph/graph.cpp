@@ -10,11 +10,6 @@
 
 namespace gfx::detail {
 
-State& S() {
-  static State state;
-  return state;
-}
-
 namespace {
 
 constexpr uint8_t kFillPatterns[12][8] = {

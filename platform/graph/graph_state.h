@@ -44,7 +44,11 @@ struct State {
   std::vector<TextRecord> log;
 };
 
-State& S();
+// Inline, so the pixel loops of every unit reach the state without a call.
+inline State& S() {
+  static State state;
+  return state;
+}
 
 inline uint8_t* Draw() {
   return S().pages[S().activePage].data();

@@ -104,6 +104,22 @@ TEST_F(FramebufferTest, WritePlaneReplacesOneBitAndStaysOnThePage) {
   EXPECT_EQ(Px(0, 2), 0);
 }
 
+TEST_F(FramebufferTest, WritePlaneAtAnyOffsetWritesEachPixelItsBit) {
+  // Whole bytes go 8 pixels at a time; bytes across an edge of the row pixel by pixel.
+  const uint8_t bits[5] = {0b10110010, 0xFF, 0x00, 0b01011101, 0b11100001};
+  for (int x : {-11, -8, -3, 0, 5, 600, 603, 608, 635}) {
+    SetFillStyle(SolidFill, 0b1010);
+    Bar(0, 3, 639, 3);
+    gfx::WritePlane(x, 3, 2, bits, 5);
+    for (int px = 0; px < 640; ++px) {
+      int i = px - x;
+      bool on = i >= 0 && i < 40 && ((bits[i / 8] >> (7 - i % 8)) & 1);
+      int want = i >= 0 && i < 40 ? (on ? 0b1110 : 0b1010) : 0b1010;
+      ASSERT_EQ(Px(px, 3), want) << "x " << x << ", pixel " << px;
+    }
+  }
+}
+
 TEST_F(FramebufferTest, DisplayStartShiftsThePictureAndIsBounded) {
   PutPixel(0, 2, White);
   gfx::SetDisplayStart(160);  // two rows of 80 bytes
