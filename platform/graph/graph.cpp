@@ -173,11 +173,17 @@ void InitGraph(int& driver, int& mode, const std::string& /*path*/) {
     s.result = grNotDetected;
     return;
   }
+  for (auto& page : s.pages) {
+    if (!page.Reset(static_cast<size_t>(w) * h)) {
+      backend.CloseDisplay();
+      s.result = grError;
+      return;
+    }
+  }
   s.driver = driver;
   s.mode = mode;
   s.w = w;
   s.h = h;
-  for (auto& page : s.pages) page.assign(static_cast<size_t>(w) * h, 0);
   s.active = true;
   s.result = grOk;
   Reset();

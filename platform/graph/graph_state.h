@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/graph/framebuffer.h"
@@ -11,12 +13,30 @@
 
 namespace gfx::detail {
 
+// A page of video memory, zeroed by the system as it is first touched: a page the program never
+// draws on costs nothing, and none is cleared byte by byte at the start.
+class PageMemory {
+ public:
+  bool Reset(size_t size) {
+    bytes_.reset(static_cast<uint8_t*>(std::calloc(size, 1)));
+    return bytes_ != nullptr;
+  }
+  uint8_t* data() { return bytes_.get(); }
+  const uint8_t* data() const { return bytes_.get(); }
+
+ private:
+  struct Free {
+    void operator()(uint8_t* p) const { std::free(p); }
+  };
+  std::unique_ptr<uint8_t, Free> bytes_;
+};
+
 struct State {
   bool active = false;
   int result = grOk;
   int driver = VGA, mode = VGAHi;
   int w = 640, h = 480;
-  std::vector<uint8_t> pages[kPages];
+  PageMemory pages[kPages];
   int activePage = 0, visualPage = 0;
 
   int vx1 = 0, vy1 = 0, vx2 = 639, vy2 = 479;  // viewport
