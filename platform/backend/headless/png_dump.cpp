@@ -1,8 +1,8 @@
 // PNG dumps of the pages as they would be shown, for tests and for looking at screens.
+#include <dlfcn.h>
 #include <png.h>
 
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "platform/backend/headless/headless.h"
@@ -12,37 +12,41 @@ namespace platform {
 
 namespace {
 
-bool WritePng(const std::string& path, const std::vector<uint32_t>& argb, int w, int h) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
-  }
-  std::vector<png_byte> row(static_cast<size_t>(w) * 3);
-  if (setjmp(png_jmpbuf(png))) {  // libpng reports write failures by jumping here
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const uint32_t c = argb[static_cast<size_t>(y) * w + x];
-      row[3 * x] = static_cast<png_byte>(c >> 16);
-      row[3 * x + 1] = static_cast<png_byte>(c >> 8);
-      row[3 * x + 2] = static_cast<png_byte>(c);
+// libpng is opened at the first dump: a headless run that dumps nothing maps none of it.
+struct Png {
+  decltype(&png_image_write_to_file) write = nullptr;
+  decltype(&png_image_free) free = nullptr;
+};
+
+const Png* LoadPng() {
+  static const Png png = [] {
+    Png p;
+    if (void* h = dlopen("libpng16.so.16", RTLD_NOW | RTLD_LOCAL)) {
+      p.write = reinterpret_cast<decltype(p.write)>(dlsym(h, "png_image_write_to_file"));
+      p.free = reinterpret_cast<decltype(p.free)>(dlsym(h, "png_image_free"));
     }
-    png_write_row(png, row.data());
+    return p;
+  }();
+  return png.write && png.free ? &png : nullptr;
+}
+
+bool WritePng(const std::string& path, const std::vector<uint32_t>& argb, int w, int h) {
+  const Png* png = LoadPng();
+  if (!png) return false;
+  std::vector<png_byte> rgb(argb.size() * 3);
+  for (size_t i = 0; i < argb.size(); ++i) {
+    rgb[3 * i] = static_cast<png_byte>(argb[i] >> 16);
+    rgb[3 * i + 1] = static_cast<png_byte>(argb[i] >> 8);
+    rgb[3 * i + 2] = static_cast<png_byte>(argb[i]);
   }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fflush(file.get()) == 0;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(w);
+  image.height = png_uint_32(h);
+  image.format = PNG_FORMAT_RGB;
+  const bool ok = png->write(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+  png->free(&image);
+  return ok;
 }
 
 }  // namespace
