@@ -124,6 +124,12 @@ function(quarmelo_program name)
   target_link_libraries(${name}_views PUBLIC ${ARG_DEPS})
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_views)
+  # The C++ run-time library linked in: the dynamic loader's binding of libstdc++ is most of a
+  # short run's start (the test suite makes thousands). Not under the sanitizers, whose run-time
+  # takes the place of operator new.
+  if(NOT QUARMELO_SANITIZE)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
 
   if(ARG_TEXT_DATA)
     quarmelo_text_data(${name} ${ARG_TEXT_DATA})
