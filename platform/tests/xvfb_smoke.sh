@@ -75,4 +75,21 @@ size=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
 xvfb_close
 expect bye
 xvfb_finish
+
+# A program asleep until input still ends at SIGTERM, by that signal.
+xvfb_scale=1
+xvfb_launch "$smoke"
+expect ready
+xvfb_window 100
+sleep 0.3
+kill -TERM "$pid"
+_i=0
+while kill -0 "$pid" 2>/dev/null; do
+  _i=$((_i + 1)); [ $_i -gt 40 ] && fail "still waiting 2 s after SIGTERM"
+  sleep 0.05
+done
+wait "$pid"
+_rc=$?
+pid=
+[ $_rc -eq 143 ] || fail "exit code $_rc after SIGTERM, not 143"
 echo "window test passed"

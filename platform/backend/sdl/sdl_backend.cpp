@@ -2,10 +2,12 @@
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
+#include <poll.h>
 #include <strings.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -188,6 +190,16 @@ bool SdlBackend::OpenDisplay(int width, int height) {
     return false;
   }
   Sdl().SetWindowMinimumSize(window_, 640, 480);
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  xfd_ = -1;
+  // Xlib as SDL loaded it: what it read off the socket during a round trip waits in its queue.
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  xPending_ = x11 ? reinterpret_cast<int (*)(void*)>(dlsym(x11, "XPending")) : nullptr;
+  if (xPending_ && Sdl().GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11) {
+    xDisplay_ = wm.info.x11.display;
+    xfd_ = ConnectionNumber(wm.info.x11.display);
+  }
   Sdl().ShowCursor(SDL_DISABLE);
   Sdl().StartTextInput();
   shownSerial_ = ~0ull;
@@ -207,6 +219,7 @@ void SdlBackend::CloseDisplay() {
   Sdl().PumpEvents();
   Sdl().DestroyWindow(window_);
   window_ = nullptr;
+  xfd_ = -1;
   Sdl().QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -304,37 +317,47 @@ void SdlBackend::Wait(uint64_t until) {
     return;
   }
   Present(false);
-  // What SDL queued already; else the wait itself reads the host, once before it sleeps.
-  if (!TakeEvents(false)) {
-    for (;;) {
-      // The sleep also ends for what the backend itself has to do: a frame held back by the
-      // display's pace, a sound device to close after its tones.
-      uint64_t end = until;
-      auto sooner = [&](uint64_t t) {
-        if (!end || t < end) end = t;
-      };
-      // A moving pointer brings its next event within the frame: it is drawn at the first
-      // event a frame after the last present, and the timer, a frame later, only draws where
-      // it stopped. A change of the page is drawn at the frame.
-      if (pending_) sooner(lastPresent_ + (pendingPage_ ? 1 : 2) * frameMicros_);
-      if (audio_ && !hz_.load()) sooner(silentSince_ + kAudioLinger);
-      uint64_t now = NowMicros();
-      int timeout = !end         ? -1
-                    : end <= now ? 0
-                                 : int(std::min<uint64_t>((end - now + 999) / 1000, 1 << 30));
+  for (bool first = true;; first = false) {
+    // On X11 the wait is ours, on the connection's socket, so that a signal ends it (SDL's
+    // own wait takes an interrupted sleep up again); elsewhere SDL's, a second at most.
+    if (TakeEvents(!first || xfd_ >= 0)) break;
+    // The sleep also ends for what the backend itself has to do: a frame held back by the
+    // display's pace, a sound device to close after its tones.
+    uint64_t end = until;
+    auto sooner = [&](uint64_t t) {
+      if (!end || t < end) end = t;
+    };
+    // A moving pointer brings its next event within the frame: it is drawn at the first
+    // event a frame after the last present, and the timer, a frame later, only draws where
+    // it stopped. A change of the page is drawn at the frame.
+    if (pending_) sooner(lastPresent_ + (pendingPage_ ? 1 : 2) * frameMicros_);
+    if (audio_ && !hz_.load()) sooner(silentSince_ + kAudioLinger);
+    uint64_t now = NowMicros();
+    int timeout = !end         ? -1
+                  : end <= now ? 0
+                               : int(std::min<uint64_t>((end - now + 999) / 1000, 1 << 30));
+    if (xfd_ >= 0) {
+      // SDL's last round trip (a focus change) may have queued events without a pump: those
+      // are taken first; XPending also sends what is still to be sent.
+      if (xPending_(xDisplay_) > 0) continue;
+      pollfd p{xfd_, POLLIN, 0};
+      int r = poll(&p, 1, timeout);
+      if (r > 0) continue;                 // the next turn reads what came
+      if (r < 0 && errno == EINTR) break;  // a signal: the caller sees to it
+    } else {
       SDL_Event e;
-      bool got = Sdl().WaitEventTimeout(&e, timeout);
+      bool got = Sdl().WaitEventTimeout(&e, timeout < 0 ? 1000 : timeout);
       lastPump_ = NowMicros();
       if (got) {
         Handle(e);
         TakeEvents(false);
         break;
       }
-      CloseAudioWhenSilent();
-      Present(false);
-      if (until && NowMicros() >= until) break;
-      if (!end) break;  // a wait without an end, interrupted (a signal): the caller sees to it
+      if (!end) break;  // a second without input: the caller looks for a signal
     }
+    CloseAudioWhenSilent();
+    Present(false);
+    if (until && NowMicros() >= until) break;
   }
   Present(false);
 }

@@ -67,6 +67,9 @@ class SdlBackend : public Backend {
   std::chrono::steady_clock::time_point start_;
   bool loaded_ = false;  // SDL was loaded (it is loaded at the first window or tone)
   SDL_Window* window_ = nullptr;
+  int xfd_ = -1;              // the X connection's socket, when the window is on X11
+  void* xDisplay_ = nullptr;  // its Display
+  int (*xPending_)(void* display) = nullptr;  // and Xlib's XPending
   int width_ = 640, height_ = 480;
   bool full_ = true;          // the whole window must be redrawn (letterbox included)
   bool pending_ = false;      // something changed but the last present was too recent

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 namespace platform {
 
@@ -11,12 +12,12 @@ namespace platform {
 #define QUARMELO_SDL_FUNCTIONS(X)                                                                  \
   X(GetError) X(SetHint) X(InitSubSystem) X(QuitSubSystem) X(WasInit) X(Quit)                      \
   X(GetCurrentVideoDriver) X(GetDisplayUsableBounds) X(GetCurrentDisplayMode) X(CreateWindow)      \
-  X(DestroyWindow) X(GetWindowSize) X(SetWindowMinimumSize) X(ShowCursor) X(StartTextInput)        \
-  X(StopTextInput) X(GetGlobalMouseState) X(Delay) X(PumpEvents) X(PeepEvents)                     \
-  X(WaitEventTimeout) X(GetWindowSurface) X(UpdateWindowSurface) X(UpdateWindowSurfaceRects)       \
-  X(CreateRGBSurfaceWithFormat) X(FreeSurface) X(LockSurface) X(UnlockSurface) X(UpperBlit)        \
-  X(FillRect) X(MapRGB) X(IntersectRect) X(UnionRect) X(OpenAudioDevice) X(PauseAudioDevice)       \
-  X(CloseAudioDevice)
+  X(DestroyWindow) X(GetWindowWMInfo) X(GetWindowSize) X(SetWindowMinimumSize) X(ShowCursor)       \
+  X(StartTextInput) X(StopTextInput) X(GetGlobalMouseState) X(Delay) X(PumpEvents)                 \
+  X(PeepEvents) X(WaitEventTimeout) X(GetWindowSurface) X(UpdateWindowSurface)                     \
+  X(UpdateWindowSurfaceRects) X(CreateRGBSurfaceWithFormat) X(FreeSurface) X(LockSurface)          \
+  X(UnlockSurface) X(UpperBlit) X(FillRect) X(MapRGB) X(IntersectRect) X(UnionRect)                \
+  X(OpenAudioDevice) X(PauseAudioDevice) X(CloseAudioDevice)
 // clang-format on
 
 struct SdlLibrary {
