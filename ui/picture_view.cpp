@@ -100,6 +100,11 @@ void BlinkingInputLine::Draw() {
   EndPaint();
 }
 
+void BlinkingInputLine::Select() {
+  InputLine::Select();
+  bios::WakeAt(LastBlink + 6);
+}
+
 void BlinkingInputLine::HandleEvent(InputEvent& event) {
   if (InFocusChain()) {
     if (event.What == evKeyDown && event.KeyCode == 13) {

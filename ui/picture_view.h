@@ -51,6 +51,9 @@ class BlinkingInputLine : public InputLine {
 
   void HandleEvent(InputEvent& event) override;
   void Draw() override;  // a white field without bevel
+  // Selected, it names its next blink to the idle wait, so that the idle hook's tick comes;
+  // each tick handled names the next one.
+  void Select() override;
 
   uint16_t Command;
   uint32_t LastBlink = 0;

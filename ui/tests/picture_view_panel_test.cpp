@@ -104,8 +104,12 @@ TEST_F(PictureViews, BlinkingLineBlinksAtMostEveryFiveTicks) {
   EXPECT_EQ(line->Height, 20);
   app->Insert(line);
   line->Show();
-  line->Select();
   bios::IdleWait();  // forgets what earlier tests named for it
+  line->Select();
+  uint32_t named = 0;  // selected, it asks for an idle turn at its first blink
+  EXPECT_TRUE(bios::NamedWake(named));
+  EXPECT_EQ(named, line->LastBlink + 6);
+  bios::IdleWait();
   const bool start = line->CaretShown;
   auto tick = [&] {
     InputEvent e{};
@@ -117,7 +121,7 @@ TEST_F(PictureViews, BlinkingLineBlinksAtMostEveryFiveTicks) {
   tick();
   EXPECT_NE(line->CaretShown, start);
   const bool after = line->CaretShown;
-  uint32_t named = 0;  // the idle wait sleeps until the next blink
+  // The idle wait sleeps until the next blink.
   EXPECT_TRUE(bios::NamedWake(named));
   EXPECT_EQ(named, line->LastBlink + 6);
   platform::UseHeadless().AdvanceMicros(3 * 54925);
