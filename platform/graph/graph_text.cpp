@@ -1,5 +1,6 @@
 // Text: the 8 x 8 bitmap font, the stroked fonts, justification and the log of texts drawn.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/backend/backend.h"
@@ -87,6 +88,29 @@ struct Frame {
 void DrawBitmap(const Frame& f, int size, const std::string& s, uint8_t color) {
   size = std::clamp(size, 1, 10);
   const int step = 8 * size;
+  // Plot with the page and the clip read once for the whole string.
+  State& st = S();
+  uint8_t* page = st.pages[st.activePage].data();
+  const int w = st.w, cx1 = st.cx1, cx2 = st.cx2, cy1 = st.cy1, cy2 = st.cy2;
+  if (size == 1 && !f.vertical) {
+    // The common case, text of size 1 across: each glyph row straight into its page row.
+    int x0 = f.bx;
+    for (unsigned char c : s) {
+      const uint8_t* rows = gfx::fontdata::kBitmap[c];
+      const bool inside = x0 >= cx1 && x0 + 7 <= cx2;
+      for (int r = 0; r < 8; ++r) {
+        const int y = f.by + r;
+        if (!rows[r] || y < cy1 || y > cy2) continue;
+        for (unsigned bits = rows[r]; bits;) {
+          const int x = x0 + std::countl_zero(uint8_t(bits));
+          bits &= ~(0x80u >> (x - x0));
+          if (inside || (x >= cx1 && x <= cx2)) page[y * w + x] = color;
+        }
+      }
+      x0 += 8;
+    }
+    return;
+  }
   int u0 = 0;
   for (unsigned char c : s) {
     const uint8_t* rows = gfx::fontdata::kBitmap[c];
@@ -96,8 +120,9 @@ void DrawBitmap(const Frame& f, int size, const std::string& s, uint8_t color) {
         if (!(bits & 0x80)) continue;
         for (int dv = 0; dv < size; ++dv)
           for (int du = 0; du < size; ++du) {
-            int u = u0 + b * size + du, v = r * size + dv;
-            Plot(f.X(u, v), f.Y(u, v), color);
+            const int u = u0 + b * size + du, v = r * size + dv;
+            const int x = f.X(u, v), y = f.Y(u, v);
+            if (x >= cx1 && x <= cx2 && y >= cy1 && y <= cy2) page[y * w + x] = color;
           }
       }
     }
