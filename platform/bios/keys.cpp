@@ -18,15 +18,31 @@ struct Named {
 };
 
 constexpr Named kNamed[] = {
-    {"enter", 0x1C0D},         {"esc", 0x011B},           {"escape", 0x011B},
-    {"backspace", 0x0E08},     {"tab", 0x0F09},           {"shifttab", 0x0F00},
-    {"space", 0x3920},         {"up", scan::Up << 8},     {"down", scan::Down << 8},
-    {"left", scan::Left << 8}, {"right", scan::Right << 8}, {"home", scan::Home << 8},
-    {"end", scan::End << 8},   {"pgup", scan::PgUp << 8}, {"pgdn", scan::PgDn << 8},
-    {"ins", scan::Ins << 8},   {"del", scan::Del << 8},   {"ctrlpgup", scan::CtrlPgUp << 8},
-    {"ctrlpgdn", scan::CtrlPgDn << 8}, {"ctrlleft", scan::CtrlLeft << 8},
-    {"ctrlright", scan::CtrlRight << 8}, {"ctrlhome", scan::CtrlHome << 8},
-    {"ctrlend", scan::CtrlEnd << 8}, {"f11", scan::F11 << 8}, {"f12", scan::F12 << 8},
+    {"enter", 0x1C0D},
+    {"esc", 0x011B},
+    {"escape", 0x011B},
+    {"backspace", 0x0E08},
+    {"tab", 0x0F09},
+    {"shifttab", 0x0F00},
+    {"space", 0x3920},
+    {"up", scan::Up << 8},
+    {"down", scan::Down << 8},
+    {"left", scan::Left << 8},
+    {"right", scan::Right << 8},
+    {"home", scan::Home << 8},
+    {"end", scan::End << 8},
+    {"pgup", scan::PgUp << 8},
+    {"pgdn", scan::PgDn << 8},
+    {"ins", scan::Ins << 8},
+    {"del", scan::Del << 8},
+    {"ctrlpgup", scan::CtrlPgUp << 8},
+    {"ctrlpgdn", scan::CtrlPgDn << 8},
+    {"ctrlleft", scan::CtrlLeft << 8},
+    {"ctrlright", scan::CtrlRight << 8},
+    {"ctrlhome", scan::CtrlHome << 8},
+    {"ctrlend", scan::CtrlEnd << 8},
+    {"f11", scan::F11 << 8},
+    {"f12", scan::F12 << 8},
 };
 
 }  // namespace
@@ -39,12 +55,18 @@ uint8_t LetterScan(char letter) {
 uint16_t WordFromCode(int code) {
   if (code >= 256) return uint16_t((code - 256) << 8);
   switch (code) {
-    case 13: return 0x1C0D;
-    case 27: return 0x011B;
-    case 8: return 0x0E08;
-    case 9: return 0x0F09;
-    case 32: return 0x3920;
-    default: break;
+    case 13:
+      return 0x1C0D;
+    case 27:
+      return 0x011B;
+    case 8:
+      return 0x0E08;
+    case 9:
+      return 0x0F09;
+    case 32:
+      return 0x3920;
+    default:
+      break;
   }
   if (code >= 1 && code <= 26) return uint16_t(kLetters[code - 1] << 8 | code);  // Ctrl + letter
   if (std::isalpha(code)) return uint16_t(LetterScan(char(code)) << 8 | code);
@@ -70,8 +92,10 @@ uint16_t WordFromName(const std::string& name) {
   for (const Named& k : kNamed)
     if (n == k.name) return k.word;
   // F1..F10 with their Shift, Ctrl and Alt forms.
-  for (auto [prefix, base] : {std::pair{"", scan::F1}, {"shift", scan::ShiftF1},
-                              {"ctrl", scan::CtrlF1}, {"alt", scan::AltF1}}) {
+  for (auto [prefix, base] : {std::pair{"", scan::F1},
+                              {"shift", scan::ShiftF1},
+                              {"ctrl", scan::CtrlF1},
+                              {"alt", scan::AltF1}}) {
     std::string p = std::string(prefix) + "f";
     if (n.size() > p.size() && n.compare(0, p.size(), p) == 0) {
       int f = std::atoi(n.c_str() + p.size());
@@ -79,10 +103,12 @@ uint16_t WordFromName(const std::string& name) {
         return uint16_t((base + f - 1) << 8);
     }
   }
-  if (n.size() == 4 && n.compare(0, 3, "alt") == 0 && LetterScan(n[3])) return uint16_t(LetterScan(n[3]) << 8);
+  if (n.size() == 4 && n.compare(0, 3, "alt") == 0 && LetterScan(n[3]))
+    return uint16_t(LetterScan(n[3]) << 8);
   if (n.size() == 5 && n.compare(0, 4, "ctrl") == 0 && LetterScan(n[4]))
     return uint16_t(LetterScan(n[4]) << 8 | (n[4] - 'a' + 1));
-  if (n.size() == 4 && n.compare(0, 3, "alt") == 0 && std::isdigit(static_cast<unsigned char>(n[3])))
+  if (n.size() == 4 && n.compare(0, 3, "alt") == 0 &&
+      std::isdigit(static_cast<unsigned char>(n[3])))
     return uint16_t((n[3] == '0' ? scan::Alt1 + 9 : scan::Alt1 + n[3] - '1') << 8);
   return 0;
 }

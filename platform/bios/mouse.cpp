@@ -11,9 +11,8 @@ namespace {
 
 // Our own default pointer: an arrow pointing up-left, white inside a black outline.
 constexpr const char* kArrowPicture[16] = {
-    "X           ", "XX          ", "XoX         ", "XooX        ",
-    "XoooX       ", "XooooX      ", "XoooooX     ", "XooooooX    ",
-    "XoooooooX   ", "XooooooooX  ", "XoooooXXXXX ", "XooXooX     ",
+    "X           ", "XX          ", "XoX         ", "XooX        ", "XoooX       ", "XooooX      ",
+    "XoooooX     ", "XooooooX    ", "XoooooooX   ", "XooooooooX  ", "XoooooXXXXX ", "XooXooX     ",
     "XoX XooX    ", "XX  XooX    ", "X    XooX   ", "      XXX   ",
 };
 

@@ -29,8 +29,8 @@ struct Pointer {
   uint16_t masks[32];
 };
 Pointer CurrentPointer();
-void HostMove(int x, int y);          // logical position, clamped to the range
+void HostMove(int x, int y);             // logical position, clamped to the range
 void HostButton(int button, bool down);  // 0 left, 1 right
-void SetPresent(bool present);        // headless tests: no mouse at all
+void SetPresent(bool present);           // headless tests: no mouse at all
 
 }  // namespace mousedrv

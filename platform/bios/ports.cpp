@@ -11,10 +11,10 @@ constexpr uint32_t kTimerHz = 1193181;
 
 struct Ports {
   uint8_t port61 = 0;
-  uint16_t divisor = 0;     // channel 2's reload value; 0 stands for 65536
-  bool lowNext = true;      // channel 2 takes its low byte next
+  uint16_t divisor = 0;  // channel 2's reload value; 0 stands for 65536
+  bool lowNext = true;   // channel 2 takes its low byte next
   uint8_t lowByte = 0;
-  unsigned sounding = 0;    // what the backend was last told
+  unsigned sounding = 0;  // what the backend was last told
   uint8_t crtIndex = 0;
   uint8_t crt[32] = {};
   uint8_t retrace = 0;
@@ -66,8 +66,10 @@ void OutPort(uint16_t port, uint8_t value) {
     case 0x61: {
       bool wasOn = (p.port61 & 3) == 3;
       p.port61 = value;
-      if (!wasOn && (value & 3) == 3) p.opening = true;
-      else p.opening = false;
+      if (!wasOn && (value & 3) == 3)
+        p.opening = true;
+      else
+        p.opening = false;
       UpdateTone();
       break;
     }
@@ -112,12 +114,20 @@ void SettlePorts() {
   UpdateTone();
 }
 
-const std::vector<PortWrite>& PortLog() { return p.log; }
+const std::vector<PortWrite>& PortLog() {
+  return p.log;
+}
 
-void ClearPortLog() { p.log.clear(); }
+void ClearPortLog() {
+  p.log.clear();
+}
 
-uint8_t PrinterStatus() { return kPrinterNotReady; }
+uint8_t PrinterStatus() {
+  return kPrinterNotReady;
+}
 
-bool PrinterWrite(const std::string&) { return false; }
+bool PrinterWrite(const std::string&) {
+  return false;
+}
 
 }  // namespace bios

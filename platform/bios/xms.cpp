@@ -43,7 +43,9 @@ uint16_t NewHandle() {
   return 0;
 }
 
-uint32_t FreeKB() { return d.totalKB > d.usedKB ? d.totalKB - d.usedKB : 0; }
+uint32_t FreeKB() {
+  return d.totalKB > d.usedKB ? d.totalKB - d.usedKB : 0;
+}
 
 // Move (0Bh): lengths must be even; each side is checked against its block.
 void Move(Registers& r, const MoveRecord* m) {
@@ -77,9 +79,13 @@ void Move(Registers& r, const MoveRecord* m) {
 
 }  // namespace
 
-bool DriverPresent() { return true; }
+bool DriverPresent() {
+  return true;
+}
 
-void SetTotalKB(uint32_t kb) { d.totalKB = kb; }
+void SetTotalKB(uint32_t kb) {
+  d.totalKB = kb;
+}
 
 void Call(uint8_t function, Registers& r, const MoveRecord* move) {
   switch (function) {

@@ -11,9 +11,9 @@ namespace gfx {
 
 constexpr int kPages = 2;
 
-bool Active();  // between a good InitGraph and CloseGraph
-int Width();    // 640
-int Height();   // 350 or 480
+bool Active();                  // between a good InitGraph and CloseGraph
+int Width();                    // 640
+int Height();                   // 350 or 480
 const uint8_t* Page(int page);  // Width() x Height() colour indices
 uint8_t* MutablePage(int page);
 int VisualPage();
@@ -46,8 +46,8 @@ int VideoMode();
 
 // Every text drawn, in order: tests read this instead of guessing at pixels.
 struct TextRecord {
-  std::string text;  // code page 437
-  int x, y;          // screen position after justification of the anchor (absolute)
+  std::string text;      // code page 437
+  int x, y;              // screen position after justification of the anchor (absolute)
   int anchorX, anchorY;  // the OutTextXY point, absolute
   int color, font, size, direction, horiz, vert, page;
 };

@@ -13,14 +13,36 @@ enum : int { EGAHi = 1, VGAHi = 2 };
 enum : int { grOk = 0, grNoInitGraph = -1, grNotDetected = -2, grError = -11 };
 
 enum : int {
-  Black, Blue, Green, Cyan, Red, Magenta, Brown, LightGray,
-  DarkGray, LightBlue, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White
+  Black,
+  Blue,
+  Green,
+  Cyan,
+  Red,
+  Magenta,
+  Brown,
+  LightGray,
+  DarkGray,
+  LightBlue,
+  LightGreen,
+  LightCyan,
+  LightRed,
+  LightMagenta,
+  Yellow,
+  White
 };
 
 // Fonts: 0 is the 8 x 8 bitmap font; the others are stroked.
 enum : int {
-  DefaultFont = 0, TriplexFont = 1, SmallFont = 2, SansSerifFont = 3, GothicFont = 4,
-  ScriptFont = 5, SimplexFont = 6, TriplexScrFont = 7, ComplexFont = 8, EuropeanFont = 9,
+  DefaultFont = 0,
+  TriplexFont = 1,
+  SmallFont = 2,
+  SansSerifFont = 3,
+  GothicFont = 4,
+  ScriptFont = 5,
+  SimplexFont = 6,
+  TriplexScrFont = 7,
+  ComplexFont = 8,
+  EuropeanFont = 9,
   BoldFont = 10
 };
 enum : int { HorizDir = 0, VertDir = 1 };
@@ -31,8 +53,19 @@ enum : int { SolidLn = 0, DottedLn = 1, CenterLn = 2, DashedLn = 3, UserBitLn = 
 enum : int { NormWidth = 1, ThickWidth = 3 };
 
 enum : int {
-  EmptyFill, SolidFill, LineFill, LtSlashFill, SlashFill, BkSlashFill, LtBkSlashFill,
-  HatchFill, XHatchFill, InterleaveFill, WideDotFill, CloseDotFill, UserFill
+  EmptyFill,
+  SolidFill,
+  LineFill,
+  LtSlashFill,
+  SlashFill,
+  BkSlashFill,
+  LtBkSlashFill,
+  HatchFill,
+  XHatchFill,
+  InterleaveFill,
+  WideDotFill,
+  CloseDotFill,
+  UserFill
 };
 
 enum : int { CopyPut = 0, NormalPut = 0, XORPut = 1, OrPut = 2, AndPut = 3, NotPut = 4 };

@@ -130,12 +130,21 @@ TEST_F(TextTest, GreekLettersHaveTheirOwnShapes) {
     const char* letter;
     int row, min, max;
   } cases[] = {
-      {"Σ", 0, 6, 8}, {"Σ", 6, 6, 8},  // bars top and bottom
-      {"σ", 0, 0, 0}, {"σ", 1, 0, 0},  // a small letter
-      {"τ", 0, 0, 0}, {"τ", 1, 4, 8},
-      {"Φ", 0, 5, 8}, {"Φ", 7, 5, 8},  // bars top and bottom, the full height
-      {"δ", 0, 2, 4}, {"δ", 3, 4, 8}, {"δ", 6, 3, 5},
-      {"ε", 0, 2, 4}, {"ε", 3, 4, 8}, {"ε", 7, 0, 0},
+      {"Σ", 0, 6, 8},
+      {"Σ", 6, 6, 8},  // bars top and bottom
+      {"σ", 0, 0, 0},
+      {"σ", 1, 0, 0},  // a small letter
+      {"τ", 0, 0, 0},
+      {"τ", 1, 4, 8},
+      {"Φ", 0, 5, 8},
+      {"Φ", 7, 5, 8},  // bars top and bottom, the
+                       // full height
+      {"δ", 0, 2, 4},
+      {"δ", 3, 4, 8},
+      {"δ", 6, 3, 5},
+      {"ε", 0, 2, 4},
+      {"ε", 3, 4, 8},
+      {"ε", 7, 0, 0},
   };
   for (const Case& c : cases) {
     const std::string code = cp437::FromUtf8(c.letter);

@@ -32,23 +32,23 @@ TEST(KeysFromSdl, TheSuitesKeyTable) {
     Uint16 mod;
     int code;
   } cases[] = {
-      {SDLK_RETURN, KMOD_NONE, 13},      {SDLK_KP_ENTER, KMOD_NONE, 13},
-      {SDLK_ESCAPE, KMOD_NONE, 27},      {SDLK_BACKSPACE, KMOD_NONE, 8},
-      {SDLK_TAB, KMOD_NONE, 9},          {SDLK_TAB, KMOD_LSHIFT, 271},
-      {SDLK_y, KMOD_LCTRL, 25},          {SDLK_HOME, KMOD_NONE, 327},
-      {SDLK_UP, KMOD_NONE, 328},         {SDLK_PAGEUP, KMOD_NONE, 329},
-      {SDLK_LEFT, KMOD_NONE, 331},       {SDLK_RIGHT, KMOD_NONE, 333},
-      {SDLK_END, KMOD_NONE, 335},        {SDLK_DOWN, KMOD_NONE, 336},
-      {SDLK_PAGEDOWN, KMOD_NONE, 337},   {SDLK_INSERT, KMOD_NONE, 338},
-      {SDLK_DELETE, KMOD_NONE, 339},     {SDLK_PAGEUP, KMOD_LCTRL, 388},
-      {SDLK_PAGEDOWN, KMOD_RCTRL, 374},  {SDLK_F1, KMOD_NONE, 315},
-      {SDLK_F10, KMOD_NONE, 324},        {SDLK_F1, KMOD_LALT, 360},
-      {SDLK_q, KMOD_LALT, 272},          {SDLK_r, KMOD_LALT, 275},
-      {SDLK_s, KMOD_LALT, 287},          {SDLK_i, KMOD_LALT, 279},
-      {SDLK_l, KMOD_LALT, 294},          {SDLK_x, KMOD_LALT, 301},
-      {SDLK_v, KMOD_LALT, 303},          {SDLK_x, KMOD_LALT | KMOD_LSHIFT, 301},
-      {SDLK_KP_8, KMOD_NONE, 328},       {SDLK_KP_PERIOD, KMOD_NONE, 339},
-      {SDLK_LEFT, KMOD_LCTRL, 371},      {SDLK_RIGHT, KMOD_LCTRL, 372},
+      {SDLK_RETURN, KMOD_NONE, 13},     {SDLK_KP_ENTER, KMOD_NONE, 13},
+      {SDLK_ESCAPE, KMOD_NONE, 27},     {SDLK_BACKSPACE, KMOD_NONE, 8},
+      {SDLK_TAB, KMOD_NONE, 9},         {SDLK_TAB, KMOD_LSHIFT, 271},
+      {SDLK_y, KMOD_LCTRL, 25},         {SDLK_HOME, KMOD_NONE, 327},
+      {SDLK_UP, KMOD_NONE, 328},        {SDLK_PAGEUP, KMOD_NONE, 329},
+      {SDLK_LEFT, KMOD_NONE, 331},      {SDLK_RIGHT, KMOD_NONE, 333},
+      {SDLK_END, KMOD_NONE, 335},       {SDLK_DOWN, KMOD_NONE, 336},
+      {SDLK_PAGEDOWN, KMOD_NONE, 337},  {SDLK_INSERT, KMOD_NONE, 338},
+      {SDLK_DELETE, KMOD_NONE, 339},    {SDLK_PAGEUP, KMOD_LCTRL, 388},
+      {SDLK_PAGEDOWN, KMOD_RCTRL, 374}, {SDLK_F1, KMOD_NONE, 315},
+      {SDLK_F10, KMOD_NONE, 324},       {SDLK_F1, KMOD_LALT, 360},
+      {SDLK_q, KMOD_LALT, 272},         {SDLK_r, KMOD_LALT, 275},
+      {SDLK_s, KMOD_LALT, 287},         {SDLK_i, KMOD_LALT, 279},
+      {SDLK_l, KMOD_LALT, 294},         {SDLK_x, KMOD_LALT, 301},
+      {SDLK_v, KMOD_LALT, 303},         {SDLK_x, KMOD_LALT | KMOD_LSHIFT, 301},
+      {SDLK_KP_8, KMOD_NONE, 328},      {SDLK_KP_PERIOD, KMOD_NONE, 339},
+      {SDLK_LEFT, KMOD_LCTRL, 371},     {SDLK_RIGHT, KMOD_LCTRL, 372},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(SDL_GetKeyName(c.sym)) + " mod " + std::to_string(c.mod));
@@ -81,7 +81,8 @@ TEST(KeysFromSdl, TextBecomesCodePage437) {
   t.Text("€\t", words);  // no code page 437 form, a control: nothing typed
   std::vector<int> codes;
   for (uint16_t w : words) codes.push_back(bios::CodeFromWord(w));
-  EXPECT_EQ(codes, (std::vector<int>{'a', 'Z', ' ', '7', 130, 138, 133, 135, 136, '~', '#', '{', '[', '|', '@'}));
+  EXPECT_EQ(codes, (std::vector<int>{'a', 'Z', ' ', '7', 130, 138, 133, 135, 136, '~', '#', '{',
+                                     '[', '|', '@'}));
   EXPECT_EQ(words[0], 0x1E61);  // letters keep their scan code
 }
 
@@ -115,10 +116,10 @@ TEST(KeysByName, ScriptNamesAndCodes) {
     const char* name;
     int code;
   } cases[] = {
-      {"Enter", 13},   {"esc", 27},       {"Tab", 9},         {"ShiftTab", 271},  {"Backspace", 8},
-      {"Up", 328},     {"PgDn", 337},     {"CtrlPgUp", 388},  {"CtrlPgDn", 374},  {"F1", 315},
-      {"F10", 324},    {"Alt-F1", 360},   {"Alt-X", 301},     {"alt-q", 272},     {"Ctrl-Y", 25},
-      {"Del", 339},    {"301", 301},      {"97", 'a'},        {"Space", 32},      {"AltF10", 369},
+      {"Enter", 13}, {"esc", 27},     {"Tab", 9},        {"ShiftTab", 271}, {"Backspace", 8},
+      {"Up", 328},   {"PgDn", 337},   {"CtrlPgUp", 388}, {"CtrlPgDn", 374}, {"F1", 315},
+      {"F10", 324},  {"Alt-F1", 360}, {"Alt-X", 301},    {"alt-q", 272},    {"Ctrl-Y", 25},
+      {"Del", 339},  {"301", 301},    {"97", 'a'},       {"Space", 32},     {"AltF10", 369},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

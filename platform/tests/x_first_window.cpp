@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
       XEvent ev;
       XNextEvent(d, &ev);
       if (ev.type == MapNotify) {
-        auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        auto ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         std::fprintf(result, "%.1f %d\n", ms, int(pid));
         std::fclose(result);
         return 0;

@@ -8,7 +8,8 @@ namespace {
 
 struct Xms : ::testing::Test {
   void SetUp() override { xms::SetTotalKB(64); }
-  xms::Registers Call(uint8_t f, uint16_t dx = 0, uint16_t bx = 0, const xms::MoveRecord* m = nullptr) {
+  xms::Registers Call(uint8_t f, uint16_t dx = 0, uint16_t bx = 0,
+                      const xms::MoveRecord* m = nullptr) {
     xms::Registers r{0, bx, dx, 0, 0};
     xms::Call(f, r, m);
     return r;
@@ -45,12 +46,12 @@ TEST_F(Xms, ErrorsCarryTheDriversCodes) {
     xms::MoveRecord m;
     uint8_t code;
   } cases[] = {
-      {{3, 0, uint64_t(uintptr_t(buf)), h, 0}, 0xA7},      // odd length
-      {{2, 0, uint64_t(uintptr_t(buf)), 99, 0}, 0xA5},     // no such destination
-      {{2, 99, 0, 0, uint64_t(uintptr_t(buf))}, 0xA3},     // no such source
-      {{2, h, 1025, 0, uint64_t(uintptr_t(buf))}, 0xA4},   // source offset past the block
-      {{2, 0, uint64_t(uintptr_t(buf)), h, 1025}, 0xA6},   // destination offset past it
-      {{4, 0, uint64_t(uintptr_t(buf)), h, 1022}, 0xA7},   // runs over the end
+      {{3, 0, uint64_t(uintptr_t(buf)), h, 0}, 0xA7},     // odd length
+      {{2, 0, uint64_t(uintptr_t(buf)), 99, 0}, 0xA5},    // no such destination
+      {{2, 99, 0, 0, uint64_t(uintptr_t(buf))}, 0xA3},    // no such source
+      {{2, h, 1025, 0, uint64_t(uintptr_t(buf))}, 0xA4},  // source offset past the block
+      {{2, 0, uint64_t(uintptr_t(buf)), h, 1025}, 0xA6},  // destination offset past it
+      {{4, 0, uint64_t(uintptr_t(buf)), h, 1022}, 0xA7},  // runs over the end
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.code));

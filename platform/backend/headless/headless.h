@@ -13,11 +13,11 @@ namespace platform {
 // One step of a script. Steps run in order, each when the program polls for input.
 struct ScriptStep {
   enum Kind { Key, Text, Move, Press, Release, Wait, Dump, Close } kind;
-  uint16_t key = 0;      // Key: BIOS key word (scan << 8 | char)
-  std::string text;      // Text: CP437 characters typed; Dump: PNG file name
-  int x = 0, y = 0;      // Move / Press / Release: logical position
-  int button = 0;        // 0 left, 1 right
-  uint32_t ticks = 0;    // Wait: BIOS ticks of the virtual clock
+  uint16_t key = 0;    // Key: BIOS key word (scan << 8 | char)
+  std::string text;    // Text: CP437 characters typed; Dump: PNG file name
+  int x = 0, y = 0;    // Move / Press / Release: logical position
+  int button = 0;      // 0 left, 1 right
+  uint32_t ticks = 0;  // Wait: BIOS ticks of the virtual clock
 };
 
 class HeadlessBackend : public Backend {
@@ -48,7 +48,7 @@ class HeadlessBackend : public Backend {
   //   dump FILE.png        the shown page as a PNG     close   the window's close button (Alt-X)
   static std::vector<ScriptStep> ParseScript(const std::string& text, std::string* error);
 
-  void AdvanceMicros(uint64_t us);  // moves the virtual clock
+  void AdvanceMicros(uint64_t us);    // moves the virtual clock
   void SetDisplayAvailable(bool on);  // false: OpenDisplay fails (start-up error tests)
 
   struct ToneRecord {
