@@ -6,6 +6,7 @@
 #include "programs/cibleok/target_number_view.h"
 #include "shell/command_line.h"
 #include "shell/ladder_progress.h"
+#include "shell/target_screen.h"
 #include "ui/draw.h"
 #include "ui/pcx.h"
 
@@ -21,20 +22,11 @@ CibleokApp::CibleokApp(int16_t count) {
 
 void CibleokApp::Draw() {
   BeginPaint();
-  SetFillStyle(SolidFill, LightCyan);
-  Bar(0, 0, Width - 1, Height - 1);
-  LoadPcx(ProgramDir + "cibleok.pcx", 340, 150, 296, 300, 0, false, false);
-  LoadPcx(ProgramDir + "COPYR_S.pcx", 370, 410, 104, 42, 0, false, false);
-  SetColor(LightRed);
-  SetTextStyle(TriplexFont, HorizDir, 4);
-  OutTextXY(100, 10, "cibleok: " + RunRecord.ExerciseName + ".");
-  SetColor(Blue);
-  SetTextStyle(TriplexFont, HorizDir, 1);
   const char* const lines[] = {"Tu dois t'approcher du résultat, en utilisant",
                                "une seule fois les chiffres mentionnés. Tu peux utiliser",
                                "autant de fois que tu veux les signes: + - * / ( )",
                                "Tu peux utiliser l'éditeur qui est dessous."};
-  for (int i = 0; i < 4; ++i) OutTextXY(100, 50 + 20 * i, cp437::FromUtf8(lines[i]));
+  DrawTargetScreen(Width, Height, "cibleok: " + RunRecord.ExerciseName + ".", lines);
   // The scratchpad's label.
   SetFillStyle(SolidFill, ShadeTable[1]);
   Bar(100, 138, 282, 155);

@@ -5,6 +5,7 @@
 #include "programs/voreduvizo/brackets_view.h"
 #include "shell/command_line.h"
 #include "shell/ladder_progress.h"
+#include "shell/target_screen.h"
 #include "ui/calculator.h"
 #include "ui/pcx.h"
 
@@ -21,20 +22,11 @@ VoreduvizoApp::VoreduvizoApp(int16_t count) {
 
 void VoreduvizoApp::Draw() {
   BeginPaint();
-  SetFillStyle(SolidFill, LightCyan);
-  Bar(0, 0, Width - 1, Height - 1);
-  LoadPcx(ProgramDir + "cibleok.pcx", 340, 150, 296, 300, 0, false, false);
-  LoadPcx(ProgramDir + "COPYR_S.pcx", 370, 410, 104, 42, 0, false, false);
-  SetColor(LightRed);
-  SetTextStyle(TriplexFont, HorizDir, 4);
-  OutTextXY(100, 10, "Vazorururo: version " + RunRecord.ExerciseName + ".");
-  SetColor(Blue);
-  SetTextStyle(TriplexFont, HorizDir, 1);
   const char* const lines[] = {"Place les parenthèses pour retrouver le bon résultat.",
                                "Il peut y en avoir plusieurs, ou aucune à toi de juger.",
                                "Attention, il faut qu'elles soient vraiment utiles.",
                                "Si tu en ouvres une, n'oublie pas de la refermer."};
-  for (int i = 0; i < 4; ++i) OutTextXY(100, 50 + 20 * i, cp437::FromUtf8(lines[i]));
+  DrawTargetScreen(Width, Height, "Vazorururo: version " + RunRecord.ExerciseName + ".", lines);
   EndPaint();
   ExerciseApp::Draw();
 }
