@@ -55,6 +55,13 @@ inline InputEvent MouseEvent(uint16_t what, int x, int y) {
   return e;
 }
 
+// The same with the left button held, as it is for every event of a drag but its release.
+inline InputEvent LeftButtonEvent(uint16_t what, int x, int y) {
+  InputEvent e = MouseEvent(what, x, y);
+  e.Left = what != evLeftUp;
+  return e;
+}
+
 // Hands `view` a key (evKeyDown) or a command (any other kind) and returns the event's kind
 // afterwards: 0 when the view consumed it.
 inline uint16_t Send(View& view, uint16_t what, uint16_t code) {

@@ -4,6 +4,7 @@
 
 #include "platform/graph/graph.h"
 #include "programs/aire/area_problem_view.h"
+#include "tests/view_fixture.h"
 #include "tests/view_test_support.h"
 #include "ui/application.h"
 #include "ui/draw.h"
@@ -31,11 +32,7 @@ class Figure : public ::testing::Test {
     return uitest::Pixel(22 + int(x * 20), 42 + 256 - int(y * 20));
   }
   void Mouse(uint16_t what, int x, int y) {
-    InputEvent e{};
-    e.What = what;
-    e.Left = what != evLeftUp;
-    e.X = int16_t(x);
-    e.Y = int16_t(y);
+    InputEvent e = uitest::LeftButtonEvent(what, x, y);
     app->HandleEvent(e);
     EXPECT_EQ(e.What, 0);
   }

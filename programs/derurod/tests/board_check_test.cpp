@@ -10,6 +10,7 @@
 #include "platform/graph/graph.h"
 #include "programs/derurod/derurodrm_view.h"
 #include "shell/random.h"
+#include "tests/view_fixture.h"
 #include "tests/view_test_support.h"
 #include "ui/application.h"
 
@@ -34,11 +35,7 @@ class Board : public ::testing::Test {
   static int Sx(int x) { return 42 + 20 * x; }
   static int Sy(int y) { return 403 - 20 * y; }
   void Mouse(uint16_t what, int x, int y) {
-    InputEvent e{};
-    e.What = what;
-    e.Left = what != evLeftUp;
-    e.X = int16_t(x);
-    e.Y = int16_t(y);
+    InputEvent e = uitest::LeftButtonEvent(what, x, y);
     app->HandleEvent(e);
   }
   // Press, a few drags on the way (a few pixels off the grid points: they round to them),

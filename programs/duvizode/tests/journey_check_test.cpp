@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
 #include "programs/duvizode/journey_view.h"
+#include "tests/view_fixture.h"
 #include "tests/view_test_support.h"
 #include "ui/application.h"
 
@@ -33,11 +34,7 @@ class Graph : public ::testing::Test {
   static int Sx(int x) { return 55 + 10 * x; }
   static int Sy(int y) { return 292 - 10 * y; }
   void Mouse(uint16_t what, int x, int y) {
-    InputEvent e{};
-    e.What = what;
-    e.Left = what != evLeftUp;
-    e.X = int16_t(x);
-    e.Y = int16_t(y);
+    InputEvent e = uitest::LeftButtonEvent(what, x, y);
     app->HandleEvent(e);
   }
   // Press, a few drags on the way (a pixel off the grid points: they round to them), release.
