@@ -16,6 +16,8 @@
 //   harness::ExpectResult(out, "ZOE", {"SERIE1", "MYAPP", 1, 100});
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "platform/backend/headless/headless.h"
+#include "shell/exercise_app.h"
 #include "shell/program_main.h"
 #include "shell/score_file.h"
 
@@ -118,6 +121,26 @@ struct Launch {
 };
 
 Outcome RunProgram(const ApplicationFactory& make, const Launch& run);
+
+// Runs `act` inside the run once the exercise application shows exercise `number` (its
+// ExerciseView::Number) as a T; a pupil who has waited `patience` ticks in vain gives up, with
+// a failed check, and the run goes on without the act.
+template <class T>
+void OnExercise(Pupil& pupil, int number, std::function<void(Pupil&, T&)> act, int patience = 500) {
+  pupil.Then([number, act, patience](Pupil& p) {
+    auto* app = dynamic_cast<ExerciseApp*>(TheApplication);
+    T* view = app ? dynamic_cast<T*>(app->CurrentExercise) : nullptr;
+    if (!view || view->Number != number) {
+      EXPECT_GT(patience, 0) << "exercise " << number << " never came";
+      if (patience > 0) {
+        p.Wait(1);
+        OnExercise<T>(p, number, act, patience - 1);
+      }
+      return;
+    }
+    act(p, *view);
+  });
+}
 
 // Checks of an outcome, reported at the caller's line with out.Describe().
 // The program ended by itself with exit code 0: not stalled, and every await came.

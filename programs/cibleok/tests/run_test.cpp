@@ -61,18 +61,8 @@ Reading Read(const Pupil& p) {
   return r;
 }
 
-void OnExercise(Pupil& pupil, int number, std::function<void(Pupil&, const Reading&)> act,
-                int patience = 500) {
-  pupil.Then([number, act, patience](Pupil& p) {
-    TargetNumberView* v = Shown();
-    if (!v || v->Number != number) {
-      EXPECT_GT(patience, 0) << "exercise " << number << " never came";
-      if (patience > 0) {
-        p.Wait(1);
-        OnExercise(p, number, act, patience - 1);
-      }
-      return;
-    }
+void OnExercise(Pupil& pupil, int number, std::function<void(Pupil&, const Reading&)> act) {
+  harness::OnExercise<TargetNumberView>(pupil, number, [act](Pupil& p, TargetNumberView&) {
     const Reading r = Read(p);
     EXPECT_TRUE(r.ok) << "no digits and target on the screen";
     act(p, r);

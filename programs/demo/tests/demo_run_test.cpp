@@ -41,26 +41,8 @@ Launch ShippedRun() {
   return run;
 }
 
-ProofBoard* Shown() {
-  auto* app = dynamic_cast<DemoApp*>(TheApplication);
-  return app ? dynamic_cast<ProofBoard*>(app->CurrentExercise) : nullptr;
-}
-
-// Runs `act` once problem `number` is on screen.
-void OnProblem(Pupil& pupil, int number, std::function<void(Pupil&, ProofBoard&)> act,
-               int patience = 500) {
-  pupil.Then([number, act, patience](Pupil& p) {
-    ProofBoard* b = Shown();
-    if (!b || b->Number != number) {
-      EXPECT_GT(patience, 0) << "problem " << number << " never came";
-      if (patience > 0) {
-        p.Wait(1);
-        OnProblem(p, number, act, patience - 1);
-      }
-      return;
-    }
-    act(p, *b);
-  });
+void OnProblem(Pupil& pupil, int number, std::function<void(Pupil&, ProofBoard&)> act) {
+  harness::OnExercise<ProofBoard>(pupil, number, std::move(act));
 }
 
 // Drags the sentence from the middle of its view to (x, y) of the screen.

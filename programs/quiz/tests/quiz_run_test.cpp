@@ -55,26 +55,8 @@ struct QuizRun {
 // The right answers of calcul6o.txt, in its order.
 const char kRight[] = {'2', '3', '3', '1', '3'};
 
-QuestionView* Shown() {
-  auto* app = dynamic_cast<QuizApp*>(TheApplication);
-  return app ? dynamic_cast<QuestionView*>(app->CurrentExercise) : nullptr;
-}
-
-// Runs `act` once question `number` is on screen.
-void OnQuestion(Pupil& pupil, int number, std::function<void(Pupil&, QuestionView&)> act,
-                int patience = 500) {
-  pupil.Then([number, act, patience](Pupil& p) {
-    QuestionView* v = Shown();
-    if (!v || v->Number != number) {
-      EXPECT_GT(patience, 0) << "question " << number << " never came";
-      if (patience > 0) {
-        p.Wait(1);
-        OnQuestion(p, number, act, patience - 1);
-      }
-      return;
-    }
-    act(p, *v);
-  });
+void OnQuestion(Pupil& pupil, int number, std::function<void(Pupil&, QuestionView&)> act) {
+  harness::OnExercise<QuestionView>(pupil, number, std::move(act));
 }
 
 void Answer(Pupil& pupil, int number, char key) {

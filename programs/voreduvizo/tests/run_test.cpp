@@ -38,20 +38,8 @@ BracketsView* Shown() {
   return app ? dynamic_cast<BracketsView*>(app->CurrentExercise) : nullptr;
 }
 
-void OnExercise(Pupil& pupil, int number, std::function<void(Pupil&, BracketsView&)> act,
-                int patience = 500) {
-  pupil.Then([number, act, patience](Pupil& p) {
-    BracketsView* v = Shown();
-    if (!v || v->Number != number) {
-      EXPECT_GT(patience, 0) << "exercise " << number << " never came";
-      if (patience > 0) {
-        p.Wait(1);
-        OnExercise(p, number, act, patience - 1);
-      }
-      return;
-    }
-    act(p, *v);
-  });
+void OnExercise(Pupil& pupil, int number, std::function<void(Pupil&, BracketsView&)> act) {
+  harness::OnExercise<BracketsView>(pupil, number, std::move(act));
 }
 
 // Types the brackets of `answer` into the field, from its start, as a pupil does.
